@@ -8,7 +8,8 @@
 
 namespace tarvone {
 
-/// The application object. An error that escapes an event handler is shown, and the program goes on.
+/// The application object. An error that escapes an event handler is shown, and the program goes
+/// on.
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
@@ -19,6 +20,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+/// The window that a message belongs to; none when the application is in the background.
+QWidget* MessageParent();
 
 /// The stop-icon box, captioned with the application's title.
 void ShowException(const std::exception& error);
@@ -39,13 +43,16 @@ auto Guarded(Handler handler) {
     };
 }
 
-/// Shows the hourglass cursor while it lives.
-class Hourglass {
+/// Shows a cursor over every window while it lives.
+template <Qt::CursorShape Shape>
+class ScopedCursor {
 public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    ScopedCursor() { QApplication::setOverrideCursor(Shape); }
+    ScopedCursor(const ScopedCursor&) = delete;
+    ScopedCursor& operator=(const ScopedCursor&) = delete;
+    ~ScopedCursor() { QApplication::restoreOverrideCursor(); }
 };
+using Hourglass = ScopedCursor<Qt::WaitCursor>;
+using ArrowCursor = ScopedCursor<Qt::ArrowCursor>;  ///< for a message in the midst of long work
 
 }  // namespace tarvone

@@ -15,7 +15,8 @@
 
 namespace tarvone {
 
-static_assert(std::endian::native == std::endian::little, "fields are copied as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "fields are copied as they lie in memory");
 
 inline constexpr int MaxTextLength = 255;
 

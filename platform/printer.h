@@ -70,10 +70,11 @@ bool RunPrinterSetupDialog(QWidget* parent);
 /// Asks where to print. False on Cancel.
 bool RunPrintDialog(QWidget* parent);
 
-/// Prints one document. `draw` gets a canvas whose origin is the corner of the printable page, and
-/// a function that starts the next page. Throws FileError when the document cannot be delivered;
-/// an existing PDF file is then left as it was.
-void PrintDocument(const QString& title,
-                   const std::function<void(Canvas&, const std::function<void()>& newPage)>& draw);
+/// Draws a document, on a canvas whose origin is the corner of the printable page.
+using PageDrawer = std::function<void(Canvas& canvas, const std::function<void()>& newPage)>;
+
+/// Throws FileError when the document cannot be delivered; an existing PDF file is then left as
+/// it was.
+void PrintDocument(const QString& title, const PageDrawer& draw);
 
 }  // namespace tarvone

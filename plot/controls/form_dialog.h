@@ -16,6 +16,7 @@ public:
     /// Shows the dialog modally; true after OK.
     bool Execute();
 
+    void setVisible(bool visible) override;
     void accept() override;
     void reject() override;
 
@@ -37,6 +38,8 @@ protected:
     virtual bool FormCloseQuery() { return true; }
 
 private:
+    void PutButtonsLastInTabOrder();
+
     QVBoxLayout* body_;
     QDialogButtonBox* buttons_;
 };

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+class QRegularExpressionValidator;
+
 namespace tarvone {
 
 enum TNumericType : std::uint8_t { ntGeneral, ntExponent, ntFixed };
@@ -99,6 +101,7 @@ private:
     double value_;
     bool validate_ = true;
     QString formattedText_;
+    QRegularExpressionValidator* keyFilter_;
 };
 
 template <class Number>
