@@ -34,6 +34,16 @@ QPointF ToPixelGrid(const QPen& pen) {
     return pen.width() % 2 == 1 ? QPointF(0.5, 0.5) : QPointF();
 }
 
+/// On pixels, Qt strokes a smooth line wider than one pixel four times faster segment by segment
+/// than as a whole, and while the line is thin and unbroken its joints do not show.
+bool StrokesFasterInPieces(const QPainter& painter) {
+    constexpr int WidestWithoutJoints = 3;
+    const QPen& pen = painter.pen();
+    return painter.paintEngine()->type() == QPaintEngine::Raster && pen.style() == Qt::SolidLine &&
+           pen.width() * painter.device()->devicePixelRatio() > 1 &&
+           pen.width() <= WidestWithoutJoints;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, double pixelsPerInch)
@@ -48,7 +58,13 @@ void PainterCanvas::Polyline(std::span<const QPointF> points) {
 
     std::vector<QPointF> path(points.begin(), points.end());
     for (QPointF& point : path) point += ToPixelGrid(pen);
-    painter_.drawPolyline(path.data(), static_cast<int>(path.size()));
+    if (StrokesFasterInPieces(painter_)) {
+        QList<QLineF> pieces;
+        for (std::size_t i = 1; i < path.size(); ++i) pieces.emplace_back(path[i - 1], path[i]);
+        painter_.drawLines(pieces);
+    } else {
+        painter_.drawPolyline(path.data(), static_cast<int>(path.size()));
+    }
 }
 
 void PainterCanvas::SetPixel(QPoint at, TColor color) {
