@@ -1,0 +1,90 @@
+#include "app/shell/document_area.h"
+
+#include <QActionGroup>
+#include <QMdiSubWindow>
+
+#include "app/shell/artwork.h"
+
+namespace tarvone {
+namespace {
+
+/// The size of a restored document, as a share of the area.
+constexpr double RestoredShare = 0.7;
+
+Glyph GlyphOf(ToolbarKind kind) {
+    switch (kind) {
+        case ToolbarKind::LogPh: return Glyph::LogPh;
+        case ToolbarKind::Ix: return Glyph::Ix;
+        case ToolbarKind::SatTable: return Glyph::SatTable;
+        case ToolbarKind::PropertyTable: return Glyph::Table;
+        case ToolbarKind::None: break;
+    }
+    return Glyph::Application;
+}
+
+}  // namespace
+
+DocumentArea::DocumentArea(QWidget* parent) : QMdiArea(parent) {
+    setBackground(BackgroundTile(devicePixelRatio()));
+    connect(this, &QMdiArea::subWindowActivated, this, &DocumentArea::ActiveDocumentChanged);
+}
+
+QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
+    const QIcon icon = GlyphIcon(GlyphOf(document->Kind()));
+    QMdiSubWindow* frame = addSubWindow(document.release());
+    frame->setWindowIcon(icon);
+    frame->resize(size() * RestoredShare);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!(before & ~now & Qt::WindowMinimized)) return;
+                allMinimized_ = false;
+                emit ActiveDocumentChanged();
+            });
+    allMinimized_ = false;
+    frame->showMaximized();
+    setActiveSubWindow(frame);
+    return *frame;
+}
+
+DocumentWindow* DocumentArea::ActiveDocument() const {
+    const QMdiSubWindow* frame = currentSubWindow();
+    return frame ? qobject_cast<DocumentWindow*>(frame->widget()) : nullptr;
+}
+
+void DocumentArea::CloseActiveDocument() {
+    if (QMdiSubWindow* frame = currentSubWindow()) frame->close();
+}
+
+void DocumentArea::ArrangeIcons() {
+    QPoint bottomLeft(0, viewport()->height());
+    for (QMdiSubWindow* frame : subWindowList()) {
+        if (!frame->isMinimized()) continue;
+        if (bottomLeft.x() > 0 && bottomLeft.x() + frame->width() > viewport()->width()) {
+            bottomLeft = {0, bottomLeft.y() - frame->height()};
+        }
+        frame->move(bottomLeft - QPoint(0, frame->height()));
+        bottomLeft.rx() += frame->width();
+    }
+}
+
+void DocumentArea::MinimizeAll() {
+    const QList<QMdiSubWindow*> frames = subWindowList();
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) (*frame)->showMinimized();
+    allMinimized_ = true;
+    emit ActiveDocumentChanged();
+}
+
+void DocumentArea::ListDocuments(QActionGroup& list) {
+    int number = 0;
+    for (QMdiSubWindow* frame : subWindowList()) {
+        QAction* action = list.addAction(QString("&%1 %2").arg(++number).arg(frame->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(frame == currentSubWindow());
+        connect(action, &QAction::triggered, frame, [this, frame] {
+            if (frame->isMinimized()) frame->showNormal();
+            setActiveSubWindow(frame);
+        });
+    }
+}
+
+}  // namespace tarvone

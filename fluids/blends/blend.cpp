@@ -1,0 +1,166 @@
+#include "fluids/blends/blend.h"
+
+#include <cmath>
+#include <utility>
+
+namespace tarvone {
+namespace {
+
+double FittedPressure(const BlendFit::PressureFit& c, double T) {
+    return 1000 * std::exp(c[0] + c[1] / T + c[2] * std::log(T) + c[3] * Square(T));
+}
+
+}  // namespace
+
+TKmMixture::TKmMixture(const RefrigerantRow& row, CubicEquation equation, const CompositionArray& z,
+                       const std::optional<BlendFit>& fit)
+    : TKm(row, fit ? fit->constants : equation.PseudoCriticalData(z)),
+      equation_(std::move(equation)),
+      fit_(fit) {
+    Composition = VapourComposition = LiquidComposition = z;
+}
+
+double TKmMixture::GetPressure(double T, double v) const {
+    return At(T).GetMolarPressure(GetMolarMass() * v);
+}
+
+double TKmMixture::GetEnthalpy(double T, double v) const {
+    return At(T).GetMolarEnthalpy(GetMolarMass() * v) / GetMolarMass();
+}
+
+double TKmMixture::GetEntropy(double T, double v) const {
+    return At(T).GetMolarEntropy(GetMolarMass() * v) / GetMolarMass();
+}
+
+double TKmMixture::GetVolume(double T, double p) const {
+    return At(T).GetMolarVolume(Root::Vapour, p) / GetMolarMass();
+}
+
+double TKmMixture::GetLiquidVolume(double T, double p) const {
+    return At(T).GetMolarVolume(Root::Liquid, p) / GetMolarMass();
+}
+
+// Sound knows the true molar mass of the present composition, not the blend's fixed one.
+double TKmMixture::GetSoundVelocity(double T, double, double p) const {
+    constexpr double RelativeVolumeStep = 0.01;
+    const double massRatio = GetMolarMass() / equation_.PseudoCriticalData(Composition).M;
+    return std::sqrt(massRatio) * SoundVelocity(T, GetVolume(T, p), p, RelativeVolumeStep);
+}
+
+// Both searches hold their tolerance per kmol.
+GasState TKmMixture::FindStatePS(double s, double p) const {
+    return SolveState(&TKm::GetEntropy, s, p,
+                      {.startTemperature = equation_.PseudoCriticalData(Composition).Tc,
+                       .damping = {0.2, 11},
+                       .tolerance = EntropyTolerance / GetMolarMass()});
+}
+
+GasState TKmMixture::FindStatePH(double h, double p) const {
+    return SolveState(&TKm::GetEnthalpy, h, p,
+                      {.startTemperature = 0.8 * equation_.PseudoCriticalData(Composition).Tc,
+                       .damping = {0.2, 10},
+                       .tolerance = EnthalpyTolerance / GetMolarMass()});
+}
+
+const SaturationPoint& TKmMixture::SaturationLine::At(const TKmMixture& blend, Variable given,
+                                                      double value) {
+    Answer& last = given == Pressure ? atPressure_ : atTemperature_;
+    const CompositionArray& z = blend.Composition;
+    if (last.value != value || last.z != z)
+        last = {value, z, search_(blend.equation_, given, value, z)};
+    return last.point;
+}
+
+Conditions TKmMixture::BubblePoint(Variable given, double value) {
+    const SaturationPoint& point = bubbleLine_.At(*this, given, value);
+    VapourComposition = point.incipient;
+    return point.at;
+}
+
+Conditions TKmMixture::DewPoint(Variable given, double value) {
+    const SaturationPoint& point = dewLine_.At(*this, given, value);
+    LiquidComposition = point.incipient;
+    return point.at;
+}
+
+double TKmMixture::GetSatPressure(double T) {
+    return fit_ ? FittedPressure(fit_->dew, T) : DewPoint(Temperature, T).p;
+}
+
+double TKmMixture::GetBubblePressure(double T) {
+    return fit_ ? FittedPressure(fit_->bubble, T) : BubblePoint(Temperature, T).p;
+}
+
+double TKmMixture::GetSatTemperature(double p) {
+    return DewPoint(Pressure, p).T;
+}
+
+double TKmMixture::GetBubbleTemperature(double p) {
+    return BubblePoint(Pressure, p).T;
+}
+
+// Along the isobar that ends at the dew point of T.
+double TKmMixture::GetHeatOfEvaporation(double T) {
+    const double p = GetSatPressure(T);
+    return NonNegative(GetEnthalpyTP(T, p) - GetSatLiquidEnthalpy(GetBubbleTemperature(p)));
+}
+
+double TKmMixture::GetSatLiquidVolume(double T) {
+    return GetLiquidVolume(T, GetBubblePressure(T));
+}
+
+double TKmMixture::GetSatLiquidEnthalpy(double T) {
+    return GetEnthalpy(T, GetSatLiquidVolume(T));
+}
+
+double TKmMixture::GetSatLiquidEntropy(double T) {
+    return GetEntropy(T, GetSatLiquidVolume(T));
+}
+
+double TKmMixture::GetLiquidCp(double T) {
+    const double p = bubbleLine_.At(*this, Temperature, T).at.p;
+    const auto enthalpy = [&](double at) { return GetEnthalpy(at, GetLiquidVolume(at, p)); };
+    const double dT = SmoothStep(T, TemperatureStep);
+    return (enthalpy(T + dT) - enthalpy(T)) / dT;
+}
+
+TwoPhaseRange TKmMixture::RangeAt(Variable given, double value) {
+    return {.equation = equation_,
+            .z = Composition,
+            .given = given,
+            .bubble = bubbleLine_.At(*this, given, value),
+            .dew = dewLine_.At(*this, given, value)};
+}
+
+void TKmMixture::KeepPhases(const BlendState& state) {
+    LiquidComposition = state.liquid;
+    VapourComposition = state.vapour;
+}
+
+FlashResult TKmMixture::Flash(Variable given, double value, CaloricProperty property,
+                              double perKilogram) {
+    const BlendState state =
+        CalcFlash(RangeAt(given, value), property, GetMolarMass() * perKilogram);
+    KeepPhases(state);
+    return {state.at.*Other(given), state.quality};
+}
+
+FlashResult TKmMixture::FlashPH(double p, double h) {
+    return Flash(Pressure, p, &Mixture::GetMolarEnthalpy, h);
+}
+
+FlashResult TKmMixture::FlashPS(double p, double s) {
+    return Flash(Pressure, p, &Mixture::GetMolarEntropy, s);
+}
+
+FlashResult TKmMixture::FlashTH(double T, double h) {
+    return Flash(Temperature, T, &Mixture::GetMolarEnthalpy, h);
+}
+
+double TKmMixture::GetTwoPhaseQuality(double T, double p) {
+    const BlendState state = CalcTwoPhaseQuality(RangeAt(Temperature, T), p);
+    KeepPhases(state);
+    return state.quality;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,112 @@
+#include "fluids/model/fluid.h"
+
+#include <cmath>
+
+#include "fluids/model/physical_constants.h"
+
+namespace tarvone {
+namespace {
+
+constexpr double RelativeVolumeStep = 0.001;  // of a difference quotient
+constexpr double LiquidCpStep = 0.1;          // K
+
+}  // namespace
+
+double TKm::GasConstant() const {
+    return UniversalGasConstant / GetMolarMass();
+}
+
+double TKm::SmoothStep(double, double step) const {
+    return step;
+}
+
+double TKm::TemperatureSlope(Property property, double T, double v) const {
+    const double dT = SmoothStep(T, TemperatureStep);
+    return ((this->*property)(T + dT, v) - (this->*property)(T, v)) / dT;
+}
+
+TKm::Gradient TKm::GradientOf(Property property, double T, double v) const {
+    const double dT = SmoothStep(T, TemperatureStep);
+    const double dv = RelativeVolumeStep * v;
+    const double value = (this->*property)(T, v);
+    return {.value = value,
+            .dT = ((this->*property)(T + dT, v) - value) / dT,
+            .dv = ((this->*property)(T, v + dv) - value) / dv};
+}
+
+double TKm::GetBubblePressure(double T) {
+    return GetSatPressure(T);
+}
+
+double TKm::GetBubbleTemperature(double p) {
+    return GetSatTemperature(p);
+}
+
+double TKm::SatVapourVolume(double T) {
+    return GetVolume(T, GetSatPressure(T));
+}
+
+// Clapeyron's equation. Close to the critical point the two fitted volumes can cross.
+double TKm::GetHeatOfEvaporation(double T) {
+    return NonNegative(T * GetSatPressureSlope(T) * (SatVapourVolume(T) - GetSatLiquidVolume(T)));
+}
+
+double TKm::GetSatLiquidEnthalpy(double T) {
+    return GetEnthalpy(T, SatVapourVolume(T)) - GetHeatOfEvaporation(T);
+}
+
+double TKm::GetSatLiquidEntropy(double T) {
+    return GetEntropy(T, SatVapourVolume(T)) - GetHeatOfEvaporation(T) / T;
+}
+
+double TKm::GetLiquidCp(double T) {
+    return (GetSatLiquidEnthalpy(T + LiquidCpStep) - GetSatLiquidEnthalpy(T)) / LiquidCpStep;
+}
+
+double TKm::GetEnthalpyTP(double T, double p) const {
+    return GetEnthalpy(T, GetVolume(T, p));
+}
+
+double TKm::GetEntropyTP(double T, double p) const {
+    return GetEntropy(T, GetVolume(T, p));
+}
+
+double TKm::GetGasCp(double T, double p) const {
+    const double dT = SmoothStep(T, TemperatureStep);
+    return (GetEnthalpyTP(T + dT, p) - GetEnthalpyTP(T, p)) / dT;
+}
+
+double TKm::GetGasCv(double T, double v) const {
+    return TemperatureSlope(&TKm::GetEnthalpy, T, v) -
+           v * TemperatureSlope(&TKm::GetPressure, T, v);
+}
+
+double TKm::GetSoundVelocity(double T, double v, double p) const {
+    return SoundVelocity(T, v, p, RelativeVolumeStep);
+}
+
+double TKm::SoundVelocity(double T, double v, double p, double volumeStep) const {
+    const double dv = volumeStep * v;
+    const double dpdv = (GetPressure(T, v + dv) - GetPressure(T, v)) / dv;
+    return std::sqrt(-v * v * GetGasCp(T, p) / GetGasCv(T, v) * dpdv);
+}
+
+FlashResult TKm::FlashPH(double p, double h) {
+    const double T = GetSatTemperature(p);
+    return {T, (h - GetSatLiquidEnthalpy(T)) / GetHeatOfEvaporation(T)};
+}
+
+FlashResult TKm::FlashPS(double p, double s) {
+    const double T = GetSatTemperature(p);
+    return {T, (s - GetSatLiquidEntropy(T)) * T / GetHeatOfEvaporation(T)};
+}
+
+FlashResult TKm::FlashTH(double T, double h) {
+    return {GetSatPressure(T), (h - GetSatLiquidEnthalpy(T)) / GetHeatOfEvaporation(T)};
+}
+
+double TKm::GetTwoPhaseQuality(double, double) {
+    return Undefined;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "fluids/composition.h"
+#include "fluids/model/refrigerant_table.h"
+#include "fluids/numerics/damping.h"
+#include "fluids/numerics/undefined.h"
+
+namespace tarvone {
+
+struct GasState {
+    double T = Undefined;
+    double v = Undefined;
+};
+
+struct SaturatedVapour {
+    double T = Undefined;
+    double p = Undefined;
+    double v = Undefined;
+};
+
+/// The outcome of a flash: the temperature or the pressure, whichever was not given, and the
+/// quality.
+struct FlashResult {
+    double value = Undefined;
+    double quality = Undefined;
+};
+
+/// The base of every fluid model. A model supplies ten correlations; all other properties, the
+/// inversions and the flashes of a pure fluid are built on them here.
+///
+/// The operations mean what those of TRefrigerant mean, but give Undefined in place of NAValue.
+class TKm {
+public:
+    virtual ~TKm() = default;
+
+    const RefrigerantRow& Row() const { return row_; }
+    double GetCritTemperature() const { return constants_.Tc; }
+    double GetCritPressure() const { return constants_.pc; }
+    double GetCritVolume() const { return constants_.vc; }
+    double GetMolarMass() const { return constants_.M; }
+    double GetTMin() const { return row_.limits.TMin; }
+    double GetTMax() const { return row_.limits.TMax; }
+    double GetPMin() { return GetSatPressure(GetTMin()); }
+    double GetPMax() const { return row_.limits.PMax; }
+
+    // The ten correlations.
+    virtual double GetSatPressure(double T) = 0;
+    virtual double GetSatPressureSlope(double T) const = 0;
+    virtual double GetSatLiquidVolume(double T) = 0;
+    virtual double GetPressure(double T, double v) const = 0;
+    virtual double GetEnthalpy(double T, double v) const = 0;
+    virtual double GetEntropy(double T, double v) const = 0;
+    virtual double GetGasViscosity(double T, double p) const = 0;
+    virtual double GetGasConductivity(double T, double p) const = 0;
+    virtual double GetLiquidViscosity(double T) const = 0;
+    virtual double GetLiquidConductivity(double T) const = 0;
+
+    // Derived properties and flashes: fluid.cpp.
+    virtual double GetBubblePressure(double T);
+    virtual double GetBubbleTemperature(double p);
+    virtual double GetHeatOfEvaporation(double T);
+    virtual double GetSatLiquidEnthalpy(double T);
+    virtual double GetSatLiquidEntropy(double T);
+    virtual double GetLiquidCp(double T);
+    double GetEnthalpyTP(double T, double p) const;
+    double GetEntropyTP(double T, double p) const;
+    double GetGasCp(double T, double p) const;
+    double GetGasCv(double T, double v) const;
+    virtual double GetSoundVelocity(double T, double v, double p) const;
+    virtual FlashResult FlashPH(double p, double h);
+    virtual FlashResult FlashPS(double p, double s);
+    virtual FlashResult FlashTH(double T, double h);
+    /// The molar vapour fraction at T and p, which only a blend has.
+    virtual double GetTwoPhaseQuality(double T, double p);
+
+    // Inversions: fluid_inversions.cpp.
+    virtual double GetSatTemperature(double p);
+    virtual double GetVolume(double T, double p) const;
+    virtual double GetLiquidVolume(double T, double p) const = 0;
+    virtual GasState FindStatePS(double s, double p) const;
+    virtual GasState FindStatePH(double h, double p) const;
+    double GetTemperaturePV(double v, double p) const;
+    double GetTemperatureVS(double s, double v) const;
+    double GetTemperatureVH(double h, double v) const;
+    double GetVolumeTS(double T, double s);
+    SaturatedVapour GetSatStateFromEntropy(double s);
+
+    CompositionArray Composition{1};       // overall
+    CompositionArray VapourComposition{};  // left by the last bubble point or flash of a blend
+    CompositionArray LiquidComposition{};  // left by the last dew point or flash of a blend
+
+protected:
+    /// GetPressure, GetEnthalpy or GetEntropy.
+    using Property = double (TKm::*)(double T, double v) const;
+
+    struct VolumeSearch {
+        double start;      // m³/kg
+        double scale;      // a volume typical of the phase, m³/kg
+        double flatShift;  // relative move where the isotherm is flat, per m³/kg of scale
+        Damping damping;
+    };
+
+    struct StateSearch {
+        double startTemperature;
+        Damping damping;
+        double tolerance;  // of the enthalpy or the entropy
+        bool restartsNegativeVolume = false;
+    };
+
+    static constexpr double TemperatureStep = 0.05;   // of a difference quotient, K
+    static constexpr double EnthalpyTolerance = 100;  // of FindStatePH
+    static constexpr double EntropyTolerance = 1;     // of FindStatePS
+
+    TKm(const RefrigerantRow& row, const FluidConstants& constants)
+        : row_(row), constants_(constants) {}
+
+    /// J/(kg K).
+    double GasConstant() const;
+
+    /// The step of a difference quotient at T: `step`, or `-step` where the equations have a break
+    /// just above T.
+    virtual double SmoothStep(double T, double step) const;
+
+    /// The speed of sound from the slope of the isotherm over the relative step given.
+    double SoundVelocity(double T, double v, double p, double volumeStep) const;
+
+    /// Newton's method in v on the equation of state.
+    double SolveVolume(double T, double p, const VolumeSearch& search) const;
+
+    /// Newton's method in T and v on the pressure and one more property.
+    GasState SolveState(Property property, double target, double p,
+                        const StateSearch& search) const;
+
+private:
+    /// A property with its partial derivatives, by forward differences.
+    struct Gradient {
+        double value;
+        double dT;
+        double dv;
+    };
+
+    Gradient GradientOf(Property property, double T, double v) const;
+    double TemperatureSlope(Property property, double T, double v) const;
+    double SolveTemperature(Property property, double target, double v) const;
+    double SatVapourVolume(double T);
+
+    const RefrigerantRow& row_;
+    FluidConstants constants_;
+};
+
+}  // namespace tarvone

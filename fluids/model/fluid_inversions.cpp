@@ -1,0 +1,206 @@
+// The inverse functions of a fluid: damped Newton iterations with difference quotients.
+
+#include <cmath>
+
+#include "fluids/model/fluid.h"
+
+namespace tarvone {
+namespace {
+
+constexpr int MaxPasses = 51;
+constexpr int MaxVolumePasses = 101;
+
+constexpr double TemperatureTolerance = 0.01;  // K
+constexpr double RelativeTolerance = 1e-4;     // of a pressure or a volume
+
+// Below these slopes, in SI units, a Newton step would be wild and a small move is made instead.
+constexpr double FlatPressureSlope = 1e-6;
+constexpr double FlatCaloricSlope = 1e-8;
+constexpr double FlatTemperatureMove = 0.02;  // K
+
+constexpr Damping Cautious{.factor = 0.2, .passes = 5};
+constexpr Damping VeryCautious{.factor = 0.1, .passes = 5};
+
+}  // namespace
+
+double TKm::GetSatTemperature(double p) {
+    constexpr double PressureTolerance = 0.001;
+    const double Tc = GetCritTemperature();
+
+    double T = 0.7 * Tc;
+    double f = GetSatPressure(T) - p;
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        const double slope = (GetSatPressure(T + TemperatureStep) - p - f) / TemperatureStep;
+        const double change = slope == 0 ? FlatTemperatureMove : -f / slope;
+        if (slope == 0) {  // some correlations stay at pc above Tc
+            T = T + change > Tc ? Tc - TemperatureTolerance : T + change;
+        } else {
+            T += Cautious(pass) * change;
+        }
+        f = GetSatPressure(T) - p;
+        if (std::abs(change) < TemperatureTolerance && std::abs(f / p) < PressureTolerance) {
+            return Positive(T);
+        }
+    }
+    return Undefined;
+}
+
+double TKm::GetVolume(double T, double p) const {
+    const double vc = GetCritVolume();
+    const bool dense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
+    return SolveVolume(T, p,
+                       {.start = dense ? 0.5 * vc : GasConstant() * T / p,
+                        .scale = vc,
+                        .flatShift = 0.0005,
+                        .damping = dense ? Damping{0.1, 21} : Damping{0.2, 11}});
+}
+
+double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
+    const double relativeStep = 0.001 * search.scale;
+    double v = search.start;
+    for (int pass = 0; pass < MaxVolumePasses; ++pass) {
+        const double f = GetPressure(T, v) - p;
+        const double dv = relativeStep * v;
+        const double slope = (GetPressure(T, v + dv) - p - f) / dv;
+        const bool pressureMet = std::abs(f / p) < RelativeTolerance;
+
+        if (std::abs(slope) < FlatPressureSlope) {
+            if (pressureMet) return v;
+            v *= 1 + std::copysign(search.flatShift * search.scale, slope);
+        } else {
+            const double fullStep = -f / slope;
+            const double step = search.damping(pass) * fullStep;
+            // Ending with a full step makes the result smooth in T and p, whichever pass it is
+            // reached in. The heat capacities, which are difference quotients, depend on that.
+            if (pressureMet && std::abs(step) < RelativeTolerance * search.start) {
+                return Positive(v + fullStep);
+            }
+            v += step;
+        }
+        if (v < 0.1 * search.scale) v = 0.2 * search.scale;
+    }
+    return Undefined;
+}
+
+GasState TKm::FindStatePS(double s, double p) const {
+    return SolveState(&TKm::GetEntropy, s, p,
+                      {.startTemperature = GetCritTemperature(),
+                       .damping = Cautious,
+                       .tolerance = EntropyTolerance});
+}
+
+GasState TKm::FindStatePH(double h, double p) const {
+    return SolveState(&TKm::GetEnthalpy, h, p,
+                      {.startTemperature = GetCritTemperature(),
+                       .tolerance = EnthalpyTolerance,
+                       .restartsNegativeVolume = true});
+}
+
+GasState TKm::SolveState(Property property, double target, double p,
+                         const StateSearch& search) const {
+    double T = search.startTemperature;
+    double v = GasConstant() * T / p;
+    const double volumeTolerance = RelativeTolerance * v;
+
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        const Gradient caloric = GradientOf(property, T, v);
+        const Gradient pressure = GradientOf(&TKm::GetPressure, T, v);
+        const double miss = caloric.value - target;
+        const double dp = pressure.value - p;
+
+        const double scale =
+            search.damping(pass) / (caloric.dT * pressure.dv - caloric.dv * pressure.dT);
+        const double dT = -scale * (miss * pressure.dv - dp * caloric.dv);
+        const double dv = -scale * (dp * caloric.dT - miss * pressure.dT);
+        T = Positive(T + dT);
+        v += dv;
+        if (std::isnan(T)) break;
+        if (std::abs(dT) < TemperatureTolerance && std::abs(dv) < volumeTolerance &&
+            std::abs(dp) < RelativeTolerance * p && std::abs(miss) < search.tolerance) {
+            return {T, v};
+        }
+        if (search.restartsNegativeVolume && v < 0) v = 0.5 * GetCritVolume();
+    }
+    return {};
+}
+
+double TKm::GetTemperaturePV(double v, double p) const {
+    constexpr double Step = 0.1;  // K; also the tolerance
+
+    double T = v < 1.5 * GetCritVolume() ? GetCritTemperature() : p * v / GasConstant();
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        const double f = GetPressure(T, v) - p;
+        const double slope = (GetPressure(T + Step, v) - p - f) / Step;
+        const double dT =
+            std::abs(slope) < FlatPressureSlope ? std::copysign(Step, slope) : -f / slope;
+        T += dT;
+        if (std::abs(f / p) < RelativeTolerance && std::abs(dT) < Step) return Positive(T);
+    }
+    return Undefined;
+}
+
+double TKm::GetTemperatureVS(double s, double v) const {
+    return SolveTemperature(&TKm::GetEntropy, s, v);
+}
+
+double TKm::GetTemperatureVH(double h, double v) const {
+    return SolveTemperature(&TKm::GetEnthalpy, h, v);
+}
+
+double TKm::SolveTemperature(Property property, double target, double v) const {
+    constexpr int PassLimit = 50;
+    constexpr double Step = 0.001;  // K
+
+    double T = 0.95 * GetCritTemperature();
+    for (int pass = 0; pass < PassLimit; ++pass) {
+        const double step = SmoothStep(T, Step);
+        const double value = (this->*property)(T, v);
+        const double slope = ((this->*property)(T + step, v) - value) / step;
+        const double dT =
+            std::abs(slope) <= FlatCaloricSlope ? FlatTemperatureMove : (target - value) / slope;
+        T += VeryCautious(pass) * dT;
+        if (std::abs(dT) <= TemperatureTolerance) return Positive(T);
+    }
+    return Undefined;
+}
+
+double TKm::GetVolumeTS(double T, double s) {
+    constexpr int PassLimit = 50;
+    constexpr double Tolerance = 0.1;  // J/(kg K)
+    const double vc = GetCritVolume();
+    const double step = 0.001 * vc;  // also the tolerance
+
+    double v = T < 0.95 * GetCritTemperature() ? SatVapourVolume(T) : vc;
+    for (int pass = 0; pass < PassLimit; ++pass) {
+        const double value = GetEntropy(T, v);
+        const bool entropyMet = std::abs(s - value) <= Tolerance;
+        if (entropyMet && pass == 0) return v;
+
+        const double slope = (GetEntropy(T, v + step) - value) / step;
+        const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
+        v += VeryCautious(pass) * dv;
+        if (entropyMet || std::abs(dv) <= step) return Positive(v);
+    }
+    return Undefined;
+}
+
+SaturatedVapour TKm::GetSatStateFromEntropy(double s) {
+    constexpr int PassLimit = 49;
+    constexpr double Step = 0.1;        // K
+    constexpr double Tolerance = 0.05;  // K
+
+    double T = 0.8 * GetCritTemperature();
+    for (int pass = 0; pass < PassLimit && T > 0; ++pass) {
+        const double p = GetSatPressure(T);
+        const double v = GetVolume(T, p);
+        const double value = GetEntropy(T, v);
+        const double step = SmoothStep(T, Step);
+        const double slope = (GetEntropy(T + step, SatVapourVolume(T + step)) - value) / step;
+        const double dT = (s - value) / slope;
+        T += Cautious(pass) * dT;
+        if (std::abs(dT) <= Tolerance && std::abs(s - value) <= EntropyTolerance) return {T, p, v};
+    }
+    return {};
+}
+
+}  // namespace tarvone

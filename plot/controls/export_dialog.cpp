@@ -1,0 +1,145 @@
+#include "plot/controls/export_dialog.h"
+
+#include <algorithm>
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "platform/number_text.h"
+#include "plot/controls/file_browser.h"
+#include "plot/controls/message_dialog.h"
+#include "plot/controls/spin_edit.h"
+
+namespace tarvone {
+namespace {
+
+constexpr int MaxSeparatorLength = 255;
+
+/// Blanks aside, there is something before the extension, and nothing of a path or a wildcard.
+bool IsPlainFileName(const QString& name) {
+    const QString text = RemoveBlanks(name);
+    const auto isForbidden = [](QChar c) { return QStringView(uR"(\/:*?"<>|)").contains(c); };
+    return !text.isEmpty() && text.lastIndexOf('.') != 0 && std::ranges::none_of(text, isForbidden);
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(QWidget* parent, const QString& caption, const QString& separatorCaption,
+                           AlignedColumns aligned)
+    : FormDialog(parent, caption),
+      browser_(new FileBrowser),
+      separators_(new RadioGroup<SeparatorKind>({
+          {SeparatorKind::Space, "RadioSpace", "Space"},
+          {SeparatorKind::Comma, "RadioComma", "Comma"},
+          {SeparatorKind::Semicolon, "RadioSemicolon", "Semicolon"},
+          {SeparatorKind::Tab, "RadioTab", "Tab"},
+          {SeparatorKind::Aligned, "RadioAligned", "Column aligned"},
+          {SeparatorKind::Other, "RadioOther", "Other"},
+      })),
+      editOther_(Named<QLineEdit>("EditOther")),
+      options_(new QVBoxLayout) {
+    if (aligned == AlignedColumns::None) SeparatorButton(SeparatorKind::Aligned).hide();
+    editOther_->setMaxLength(MaxSeparatorLength);
+    editOther_->setEnabled(false);
+
+    auto* group = new QGroupBox(separatorCaption);
+    auto* choices = new QVBoxLayout(group);
+    choices->addWidget(separators_);
+    choices->addWidget(editOther_);
+    options_->addWidget(group);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(browser_, 1);
+    row->addLayout(options_);
+    Body().addLayout(row);
+
+    separators_->OnChange([this] { editOther_->setEnabled(Separator() == SeparatorKind::Other); });
+    connect(browser_, &FileBrowser::FileDoubleClicked, this, &ExportDialog::accept);
+}
+
+void ExportDialog::SetFilter(const QString& filter) {
+    browser_->SetFilter(filter);
+}
+
+void ExportDialog::SetDirectory(const QString& path) {
+    browser_->SetDirectory(path);
+}
+
+QString ExportDialog::SeparatorText() const {
+    switch (Separator()) {
+        case SeparatorKind::Space: return " ";
+        case SeparatorKind::Comma: return ",";
+        case SeparatorKind::Semicolon: return ";";
+        case SeparatorKind::Tab: return "\t";
+        case SeparatorKind::Other: return editOther_->text();
+        case SeparatorKind::Aligned: break;
+    }
+    return {};
+}
+
+QString ExportDialog::GetFullPath() const {
+    return browser_->Directory().filePath(browser_->NameEdit().text());
+}
+
+bool ExportDialog::ValidateFileName(const QString& name) const {
+    if (!IsPlainFileName(name)) return false;
+    const QFileInfo file(browser_->Directory(), name);
+    if (file.isDir()) return false;
+    if (!overwriteCheck_ || !file.exists()) return true;
+    return MultiLineMessageDlg({QDir::toNativeSeparators(file.filePath()),
+                                "This file already exists.", "Do you want to replace it?"},
+                               mtWarning, mbYes | mbNo) == mbYes;
+}
+
+bool ExportDialog::FormCloseQuery() {
+    const QString name = browser_->NameEdit().text();
+    if (ValidateFileName(name)) return true;
+    browser_->ListFiles(RemoveBlanks(name));
+    FocusFileName();
+    return false;
+}
+
+void ExportDialog::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    FocusFileName();
+}
+
+void ExportDialog::FocusFileName() {
+    browser_->NameEdit().setFocus();
+    browser_->NameEdit().selectAll();
+}
+
+TFileSepDlg::TFileSepDlg(QWidget* parent)
+    : ExportDialog(parent, "File", "Select separator:", AlignedColumns::Offered) {}
+
+void TFileSepDlg::AllowAligned(bool allowed) {
+    SeparatorButton(SeparatorKind::Aligned).setEnabled(allowed);
+}
+
+void TFileSepDlg::WriteCell(QString& text, const QString& cell, bool isLast) const {
+    text += RemoveBlanks(cell);
+    if (!isLast) text += SeparatorText();
+}
+
+TSeperatorDlg::TSeperatorDlg(QWidget* parent)
+    : ExportDialog(parent, "Save curve to ASCII-file", "Select seperator:", AlignedColumns::None),
+      editChars_(Named<SpinEdit>("EditChars", 1, 23)),
+      editDecimals_(Named<SpinEdit>("EditDecimals", 0, 21)) {
+    editChars_->setValue(10);
+    editDecimals_->setValue(5);
+    auto* format = new QFormLayout;
+    Options().addLayout(format);
+    format->addRow("Chars:", editChars_);
+    format->addRow("Decimals:", editDecimals_);
+}
+
+int TSeperatorDlg::Chars() const {
+    return editChars_->value();
+}
+
+int TSeperatorDlg::Decimals() const {
+    return editDecimals_->value();
+}
+
+}  // namespace tarvone

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QRadioButton>
+
+#include "plot/controls/named.h"
+
+namespace tarvone {
+
+/// One radio button for each of some values of an enumeration; the first is checked at first.
+template <class Enum>
+class RadioGroup : public QWidget {
+public:
+    struct Option {
+        Enum value;
+        const char* name;
+        QString caption;
+    };
+
+    explicit RadioGroup(const std::vector<Option>& options,
+                        QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
+        auto* layout = new QBoxLayout(direction, this);
+        layout->setContentsMargins({});
+        for (const Option& option : options) {
+            auto* button = Named<QRadioButton>(option.name, option.caption);
+            layout->addWidget(button);
+            buttons_->addButton(button, static_cast<int>(option.value));
+        }
+        layout->addStretch();
+        Select(options.front().value);
+    }
+
+    Enum Value() const { return static_cast<Enum>(buttons_->checkedId()); }
+    void Select(Enum value) { Button(value).setChecked(true); }
+    QAbstractButton& Button(Enum value) const { return *buttons_->button(static_cast<int>(value)); }
+
+    /// Runs `handler` whenever another button becomes the checked one, by the user or by Select.
+    template <class Handler>
+    void OnChange(Handler handler) {
+        connect(buttons_, &QButtonGroup::idToggled, this,
+                [handler = std::move(handler)](int, bool checked) {
+                    if (checked) handler();
+                });
+    }
+
+private:
+    QButtonGroup* buttons_ = new QButtonGroup(this);
+};
+
+}  // namespace tarvone
