@@ -1,7 +1,54 @@
 #include "app/workspace.h"
 
-namespace tarvone {
+#include <exception>
 
-Workspace::Workspace() : mainWindow_(DocumentCommands{}) {}
+#include "app/tables/property_table_dialog.h"
+#include "app/tables/property_table_window.h"
+#include "app/tables/sat_table_dialog.h"
+#include "app/tables/sat_table_window.h"
+#include "plot/controls/export_dialog.h"
+#include "plot/controls/message_dialog.h"
+
+namespace tarvone {
+namespace {
+
+/// A New command, which reports every failure to make its window in the same words.
+std::function<void()> NewCommand(std::function<void()> worker) {
+    return [worker = std::move(worker)] {
+        try {
+            worker();
+        } catch (const std::exception&) {
+            ShowError("To many open windows");
+        }
+    };
+}
+
+}  // namespace
+
+Workspace::Workspace()
+    : mainWindow_({
+          .NewSatTable = NewCommand([this] { NewSatTable(); }),
+          .NewPropertyTable = NewCommand([this] { NewPropertyTable(); }),
+      }) {}
+
+void Workspace::NewSatTable() {
+    auto& dialog = Kept<TInitSatTableDlg>();
+    if (!dialog.Execute()) return;
+    const auto fill = [&](TFSatTable& window) {
+        window.FillSatTable(dialog.GetSatTableRange(), dialog.Refrigerant());
+        return true;
+    };
+    mainWindow_.OpenDocument<TFSatTable>(fill, Kept<TFileSepDlg>());
+}
+
+void Workspace::NewPropertyTable() {
+    auto& dialog = Kept<TTableinitDlg>();
+    if (!dialog.Execute()) return;
+    const auto fill = [&](TFRefTable& window) {
+        window.FillPropertyTable(dialog.GetTableRange(), dialog.Refrigerant());
+        return true;
+    };
+    mainWindow_.OpenDocument<TFRefTable>(fill, Kept<TFileSepDlg>());
+}
 
 }  // namespace tarvone

@@ -18,6 +18,9 @@ public:
     TRefrigMain& MainWindow() { return mainWindow_; }
 
 private:
+    void NewSatTable();
+    void NewPropertyTable();
+
     /// The one Dialog of the run. It is made on first use, and the main window owns it.
     template <class Dialog>
     Dialog& Kept() {

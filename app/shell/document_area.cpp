@@ -11,6 +11,14 @@ namespace {
 /// The size of a restored document, as a share of the area.
 constexpr double RestoredShare = 0.7;
 
+/// Cascading gives a frame the size that it asks for, which for its content alone would be tiny.
+class DocumentFrame : public QMdiSubWindow {
+public:
+    QSize sizeHint() const override {
+        return parentWidget() ? parentWidget()->size() * RestoredShare : QSize();
+    }
+};
+
 Glyph GlyphOf(ToolbarKind kind) {
     switch (kind) {
         case ToolbarKind::LogPh: return Glyph::LogPh;
@@ -30,10 +38,12 @@ DocumentArea::DocumentArea(QWidget* parent) : QMdiArea(parent) {
 }
 
 QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
-    const QIcon icon = GlyphIcon(GlyphOf(document->Kind()));
-    QMdiSubWindow* frame = addSubWindow(document.release());
-    frame->setWindowIcon(icon);
-    frame->resize(size() * RestoredShare);
+    auto* frame = new DocumentFrame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(GlyphIcon(GlyphOf(document->Kind())));
+    frame->setWidget(document.release());
+    addSubWindow(frame);
+    frame->resize(frame->sizeHint());
     connect(frame, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (!(before & ~now & Qt::WindowMinimized)) return;

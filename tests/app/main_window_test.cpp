@@ -156,6 +156,13 @@ TEST_F(MainWindowTest, MinimizeAllEmptiesTheToolBarUntilTheWindowMenuBringsADocu
     EXPECT_EQ(Buttons(), "Page setup,Print,Font,Help");
 }
 
+TEST_F(MainWindowTest, CascadedDocumentsAreLargeEnoughToWorkIn) {
+    Open(ToolbarKind::SatTable);
+    MenuAction(window, "Window>Cascade").trigger();
+    EXPECT_FALSE(Frames()[0]->isMaximized());
+    EXPECT_GT(Frames()[0]->width(), window.width() / 2);
+}
+
 TEST_F(MainWindowTest, AFailedFillLeavesNoWindowAndNoGauge) {
     EXPECT_FALSE(window.OpenDocument<Probe>([](Probe&) { return false; }, ToolbarKind::Ix));
     const auto fill = [&](Probe&) -> bool {

@@ -4,12 +4,13 @@
 #
 #   E2E_SCREEN=1280x720   the size of the display
 #   E2E_SHOTS=<folder>    keeps the screenshots, among them one of a failure
+#   E2E_PATIENCE=60       how many seconds to wait for anything
 set -euo pipefail
 
 program=$(realpath "${1:?usage: $0 <path of tarvone>}")
 work=$(mktemp -d)
 shots=$(realpath "${E2E_SHOTS:-$work}")
-readonly patience=60 # seconds; enough for a sanitizer build on a busy machine
+readonly patience=${E2E_PATIENCE:-60} # the default suits a sanitizer build on a busy machine
 processes=()
 
 teardown() {

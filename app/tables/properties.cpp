@@ -1,0 +1,139 @@
+#include "app/tables/properties.h"
+
+#include "app/tables/gas_volume.h"
+
+namespace tarvone {
+namespace {
+
+using Fluid = TRefrigerant;
+
+constexpr InputColumn TColumn{Variable::Temperature, "T", "[Deg. C]", InCelsius, 3};
+constexpr InputColumn PColumn{Variable::Pressure, "p", "[Bar]", InBar, 3};
+constexpr InputColumn VColumn{Variable::Volume, "v", "[m^3/kg]", InSI, 8};
+constexpr InputColumn ShortVColumn{Variable::Volume, "v", "[m^3/kg]", InSI, 3};
+constexpr InputColumn SColumn{Variable::Entropy, "s", "[J/(kg K)]", InSI, 3};
+constexpr InputColumn HColumn{Variable::Enthalpy, "h", "[kJ/kg]", InKilo, 3};
+
+TVarObj FromTP(Fluid&, double T, double p) {
+    return {T, p};
+}
+
+TVarObj FromTV(Fluid& fluid, double T, double v) {
+    return {T, AllValuesValid({T, v}) ? fluid.GetPressure(T, v) : NAValue};
+}
+
+TVarObj FromTS(Fluid& fluid, double T, double s) {
+    return FromTV(fluid, T, fluid.GetVolumeTS(T, s));
+}
+
+TVarObj FromPV(Fluid& fluid, double p, double v) {
+    return {fluid.GetTemperaturePV(v, p), p};
+}
+
+TVarObj FromPS(Fluid& fluid, double p, double s) {
+    double T = NAValue;
+    double v = NAValue;
+    fluid.FindStatePS(s, p, T, v);
+    return {T, p};
+}
+
+TVarObj FromPH(Fluid& fluid, double p, double h) {
+    double T = NAValue;
+    double v = NAValue;
+    fluid.FindStatePH(h, p, T, v);
+    return {T, p};
+}
+
+TVarObj FromVS(Fluid& fluid, double v, double s) {
+    return FromTV(fluid, fluid.GetTemperatureVS(s, v), v);
+}
+
+TVarObj FromVH(Fluid& fluid, double v, double h) {
+    return FromTV(fluid, fluid.GetTemperatureVH(h, v), v);
+}
+
+// These give the fluid's methods the signature of DependentProperty::value. There is no saturation
+// beyond the critical point, whatever the correlations extrapolate to.
+
+template <auto Method>
+double SaturatedAtT(Fluid& fluid, double T, double) {
+    return T <= fluid.GetCritTemperature() + RoundingError ? (fluid.*Method)(T) : NAValue;
+}
+
+template <auto Method>
+double SaturatedAtP(Fluid& fluid, double, double p) {
+    return p <= fluid.GetCritPressure() ? (fluid.*Method)(p) : NAValue;
+}
+
+template <auto Method>
+double OfGas(Fluid& fluid, double T, double p) {
+    return IsAvailable(GasVolume(fluid, T, p)) ? (fluid.*Method)(T, p) : NAValue;
+}
+
+double GasCv(Fluid& fluid, double T, double p) {
+    const double v = GasVolume(fluid, T, p);
+    return IsAvailable(v) ? fluid.GetGasCv(T, v) : NAValue;
+}
+
+double SoundVelocity(Fluid& fluid, double T, double p) {
+    const double v = GasVolume(fluid, T, p);
+    return IsAvailable(v) ? fluid.GetSoundVelocity(T, v, p) : NAValue;
+}
+
+/// The fits of the heat capacities turn negative where they are stretched too far.
+template <auto Property>
+double Positive(Fluid& fluid, double T, double p) {
+    const double value = Property(fluid, T, p);
+    return value > 0 ? value : NAValue;
+}
+
+}  // namespace
+
+const std::array<VariablePair, 8> VariablePairs{{
+    {"T [°C] , p [bar]", {TColumn, PColumn}, FromTP},
+    {"T [°C] , v [m^3/kg]", {TColumn, ShortVColumn}, FromTV},
+    {"T [°C] , s [J/(kg K)]", {TColumn, SColumn}, FromTS},
+    {"p [Bar] , v [m^3/kg]", {PColumn, VColumn}, FromPV},
+    {"p [Bar] , s [J/(kg K)]", {PColumn, SColumn}, FromPS},
+    {"p [Bar] , h [kJ/kg]", {PColumn, HColumn}, FromPH},
+    {"v [m^3/kg] , s [J/(kg K)]", {VColumn, SColumn}, FromVS},
+    {"v [m^3/kg] , h [kJ/kg]", {VColumn, HColumn}, FromVH},
+}};
+
+const std::array<DependentProperty, 19> DependentProperties{{
+    {"P saturated vapour", "[Bar]", InBar, SaturatedAtT<&Fluid::GetSatPressure>},
+    {"P saturated liquid", "[Bar]", InBar, SaturatedAtT<&Fluid::GetBubblePressure>},
+    {"T saturated vapour", "[Deg. C]", InCelsius, SaturatedAtP<&Fluid::GetSatTemperature>},
+    {"T saturated liquid", "[Deg. C]", InCelsius, SaturatedAtP<&Fluid::GetBubbleTemperature>},
+    {"H gas", "[kJ/kg]", InKilo, OfGas<&Fluid::GetEnthalpyTP>},
+    {"H saturated liquid", "[kJ/kg]", InKilo, SaturatedAtT<&Fluid::GetSatLiquidEnthalpy>},
+    {"S gas", "[kJ/(kg K)]", InKilo, OfGas<&Fluid::GetEntropyTP>},
+    {"S saturated liquid", "[kJ/(kg K)]", InKilo, SaturatedAtT<&Fluid::GetSatLiquidEntropy>},
+    {"v liquid", "[dm^3/kg]", InMilli, SaturatedAtT<&Fluid::GetSatLiquidVolume>},
+    {"v gas", "[m^3/kg]", InSI, OfGas<&Fluid::GetVolume>},
+    {"Cp liquid", "[kJ/(kg K)]", InKilo, Positive<SaturatedAtT<&Fluid::GetLiquidCp>>},
+    {"Cp gas", "[kJ/(kg K)]", InKilo, Positive<OfGas<&Fluid::GetGasCp>>},
+    {"Cv gas", "[kJ/(kg K)]", InKilo, Positive<GasCv>},
+    {"Sound velocity", "[m/s]", InSI, SoundVelocity},
+    {"Viscosity liquid", "[kg/(m s)]", InSI, SaturatedAtT<&Fluid::GetLiquidViscosity>},
+    {"Viscosity gas", "[kg/(m s)]", InSI, OfGas<&Fluid::GetGasViscosity>},
+    {"Conductivity liquid", "[W/(m K)]", InSI, SaturatedAtT<&Fluid::GetLiquidConductivity>},
+    {"Conductivity gas", "[W/(m K)]", InSI, OfGas<&Fluid::GetGasConductivity>},
+    {"Heat of evap.", "[kJ/kg]", InKilo, SaturatedAtT<&Fluid::GetHeatOfEvaporation>},
+}};
+
+TVarObj StateFromInputs(TRefrigerant& fluid, const VariablePair& pair, double x1, double x2) {
+    return pair.state(fluid, pair.columns[0].scale.ToSI(x1), pair.columns[1].scale.ToSI(x2));
+}
+
+double ComputeDependentProperty(TRefrigerant& fluid, const DependentProperty& property,
+                                const TVarObj& state) {
+    // Two admitted inputs can still mean a temperature far outside the correlations or, deep in the
+    // two-phase region, a negative pressure.
+    const bool inRange = state.T >= fluid.GetTMin() - RoundingError &&
+                         state.T <= fluid.GetTMax() + RoundingError && state.p > 0;
+    if (!inRange) return NAValue;
+    return property.scale.FromSI(property.value(fluid, state.T, state.p));
+}
+
+}  // namespace tarvone

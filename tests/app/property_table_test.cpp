@@ -1,0 +1,244 @@
+#include "app/tables/property_table.h"
+
+#include <QTest>
+
+#include "app/tables/property_grid.h"
+#include "app/tables/property_table_dialog.h"
+#include "tests/app/table_support.h"
+
+namespace tarvone::testing {
+namespace {
+
+double Property(TRefrigerant& fluid, const QString& name, const TVarObj& state) {
+    for (const DependentProperty& property : DependentProperties) {
+        if (property.name == name) return ComputeDependentProperty(fluid, property, state);
+    }
+    throw std::logic_error("no property " + name.toStdString());
+}
+
+TEST(Properties, EveryPairFindsTheSameState) {
+    TRefrigerant fluid = Fluid("R134a");
+    const double t = 40, p = 3;
+    const double v = fluid.GetVolume(313.15, 3e5);
+    const double s = fluid.GetEntropy(313.15, v);
+    const double h = fluid.GetEnthalpy(313.15, v) / 1000;
+    const double inputs[][2] = {{t, p}, {t, v}, {t, s}, {p, v}, {p, s}, {p, h}, {v, s}, {v, h}};
+    for (std::size_t i = 0; i < VariablePairs.size(); ++i) {
+        const TVarObj state = StateFromInputs(fluid, VariablePairs[i], inputs[i][0], inputs[i][1]);
+        EXPECT_NEAR(state.T, 313.15, 0.05) << VariablePairs[i].caption;
+        EXPECT_NEAR(state.p, 3e5, 300) << VariablePairs[i].caption;
+    }
+}
+
+TEST(Properties, AllNineteenAreCloseToKnownValuesInTheirUnits) {
+    // R134a at 20 °C and 2 bar, in the order of the list.
+    const double known[] = {5.717,   5.717,   -10.08, -10.08, 418.3, 227.5, 1.827,
+                            1.096,   0.8161,  0.1142, 1.405,  0.862, 0.766, 156.6,
+                            2.07e-4, 1.16e-5, 0.0833, 0.0130, 182.3};
+    TRefrigerant fluid = Fluid("R134a");
+    for (std::size_t i = 0; i < DependentProperties.size(); ++i) {
+        const bool isTransport = i >= 14 && i <= 17;
+        EXPECT_NEAR(
+            ComputeDependentProperty(fluid, DependentProperties[i], {293.15, 2e5}) / known[i], 1,
+            isTransport ? 0.3 : 0.05)
+            << DependentProperties[i].name;
+    }
+
+    TRefrigerant blend = Fluid("R407C");
+    const TVarObj state{273.15, 4e5};
+    EXPECT_GT(Property(blend, "P saturated liquid", state),
+              Property(blend, "P saturated vapour", state));
+    EXPECT_LT(Property(blend, "T saturated liquid", state),
+              Property(blend, "T saturated vapour", state));
+}
+
+TEST(Properties, WhatDoesNotExistIsNotAvailable) {
+    const std::tuple<const char*, const char*, TVarObj> cases[] = {
+        {"R407C", "Viscosity gas", {300, 1e5}},
+        {"R22", "T saturated vapour", {NAValue, 1e5}},
+        {"R22", "P saturated vapour", {280, -1e5}},
+        {"R22", "H gas", {2500, 1e6}},               // far beyond the correlations
+        {"R22", "P saturated vapour", {400, 1e5}},   // above the critical temperature
+        {"R22", "T saturated vapour", {400, 60e5}},  // above the critical pressure
+        {"R290", "H gas", {243.15, 9e5}},            // a liquid
+        {"R152a", "Cv gas", {1270, 9e5}},            // negative by the fit
+    };
+    for (const auto& [rNumber, name, state] : cases) {
+        TRefrigerant fluid = Fluid(rNumber);
+        EXPECT_EQ(Property(fluid, name, state), NAValue) << rNumber << ' ' << name;
+    }
+}
+
+TEST(TableRange, TheLimitsAdmitTheFluidsOwnEnthalpiesAndEntropies) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        const Limits s = DefaultVariableRange(fluid, Variable::Entropy).values;
+        const Limits h = DefaultVariableRange(fluid, Variable::Enthalpy).values;
+        const double cold = fluid.GetSatTemperature(fluid.GetPMin() + 1e4);
+        SCOPED_TRACE(fluid.GetRNumber());
+        EXPECT_LE(s.lowest, fluid.GetSatLiquidEntropy(cold));
+        EXPECT_LE(h.lowest, fluid.GetSatLiquidEnthalpy(cold) / 1000);
+        EXPECT_GE(s.highest, fluid.GetEntropyTP(600, fluid.GetPMin()));
+    }
+}
+
+class PropertyTableWindow : public TableWindowTest {
+protected:
+    /// R134a at 1 bar, and 90 to 110 °C: the last two rows are above its critical temperature.
+    void Open(const char* lowest = "90") {
+        user.Expect([=](QDialog& dialog) {
+            PickFluid(dialog, "R134a");
+            TypeInto(
+                dialog,
+                {{"Edit1Min", lowest}, {"Edit1Max", "110"}, {"Edit1Step", "5"}, {"Edit2Max", "1"}});
+            Click(dialog, "OK");
+        });
+        Run("File>New>Table");
+    }
+
+    PropertyGrid& Grid() { return InDocument<PropertyGrid>(); }
+    PropertyTable& Table() { return InDocument<PropertyTable>(); }
+    QComboBox& List() { return InDocument<QComboBox>(); }
+
+    void ClickHeader(int column, int cell) {
+        const TwoCellHeader& header = Grid().ColumnHeader();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          header.CellRect(column, cell).center());
+    }
+
+    void Choose(int column, const QString& property) {
+        if (column == Table().columnCount()) ToolButton(window, "Add column").trigger();
+        ClickHeader(column, 0);
+        EXPECT_TRUE(List().isVisible());
+        EXPECT_EQ(List().geometry(), Grid().ColumnHeader().CellRect(column, 0));
+        List().setCurrentText(property);
+        emit List().activated(List().currentIndex());
+    }
+
+    QString Temperatures() {
+        QStringList texts;
+        for (int row = 0; row < Table().rowCount(); ++row) texts << Table().Inputs(row)[0];
+        return texts.join(' ').remove(".000");
+    }
+};
+
+TEST_F(PropertyTableWindow, TheDefaultsOfEveryFluidAndPairAreElevenByElevenStates) {
+    user.Expect<TTableinitDlg>([](TTableinitDlg& dialog) {
+        auto& fluids = Child<TRefrigList>(dialog);
+        auto& pairs = Child<QComboBox>(dialog, "ComboIndependent");
+        for (int fluid = 0; fluid < fluids.count(); ++fluid) {
+            fluids.setCurrentRow(fluid);
+            for (int pair = 0; pair < pairs.count(); ++pair) {
+                pairs.setCurrentIndex(pair);
+                const TableRange range = dialog.GetTableRange();
+                SCOPED_TRACE(dialog.windowTitle().toStdString() + ", " + range.Variables().caption);
+                EXPECT_EQ(range.RowCount(), 121);
+                const TVarObj state = StateFromInputs(dialog.Refrigerant(), range.Variables(),
+                                                      range.first.min, range.second[5]);
+                EXPECT_TRUE(state.T > 150 && state.T < 800 && state.p > 0);
+            }
+        }
+        dialog.reject();
+    });
+    Run("File>New>Table");
+}
+
+TEST_F(PropertyTableWindow, TheDialogStaysOpenForAReversedOrEndlessRange) {
+    user.Expect([](QDialog& dialog) {
+        PickFluid(dialog, "R22");
+        TypeInto(dialog, {{"Edit1Max", "-100"}, {"Edit2Min", "12"}});
+        Click(dialog, "OK");
+        TypeInto(dialog, {{"Edit1Max", "-30"}, {"Edit2Min", "1"}, {"Edit2Step", "0.00001"}});
+        Click(dialog, "OK");
+        EXPECT_TRUE(dialog.isVisible());
+        TypeInto(dialog, {{"Edit2Max", "2"}, {"Edit2Step", "0.1"}});
+        Click(dialog, "OK");
+    });
+    user.ExpectMessage("Variable 1: Max < Min");
+    user.ExpectMessage("Variable 2: Max < Min");
+    user.ExpectMessage("1000001 rows");
+    Run("File>New>Table");
+    ASSERT_EQ(Table().rowCount(), 11);
+    EXPECT_EQ(Table().Inputs(10).join(' '), "-30.000 2.000");
+}
+
+TEST_F(PropertyTableWindow, SavesItsColumnsAsTheyStand) {
+    Open("110");
+    Choose(0, "P saturated vapour");
+    EXPECT_EQ(SavedLines().join('|'),
+              "R134a|T [Deg. C]|p [Bar]|P saturated vapour [Bar]|110.000 1.000 N/A|");
+
+    Choose(1, "v gas");
+    Grid().ColumnHeader().moveSection(1, 0);
+    EXPECT_FALSE(List().isVisible());
+    const QStringList lines = SavedLines("Semicolon");
+    EXPECT_EQ(lines[0], R"("T [Deg. C]";"p [Bar]";"v gas [m^3/kg]";"P saturated vapour [Bar]")");
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(R"(^110\.000;1\.000;0\.3\d{8,9};N/A$)")));
+
+    ClickHeader(0, 0);
+    EXPECT_EQ(List().currentText(), "P saturated vapour");
+    EXPECT_EQ(List().x(), Grid().columnWidth(1));
+}
+
+TEST_F(PropertyTableWindow, DeletesTheSelectedColumnAfterAskingButNeverTheOnlyOne) {
+    Open();
+    Choose(0, "H gas");
+    Choose(1, "S gas");
+    ClickHeader(0, 1);
+    EXPECT_EQ(Grid().selectionModel()->selectedIndexes().size(), 5);
+
+    user.ExpectMessage("Are you shure you want to delete the selected column?", "No");
+    user.ExpectMessage("Are you shure you want to delete the selected column?", "Yes");
+    user.ExpectMessage("You can't delete the only column");
+    for (int i = 0; i < 3; ++i) ToolButton(window, "Delete column").trigger();
+    ASSERT_EQ(Table().columnCount(), 1);
+    EXPECT_EQ(Table().Title(0)[0], "S gas");
+
+    QTest::keyClick(&Grid(), Qt::Key_Return);
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(Table().Title(0)[0], "S saturated liquid");
+}
+
+TEST_F(PropertyTableWindow, ADeletedRowTakesItsStateAndItsValuesWithIt) {
+    Open();
+    Choose(0, "v gas");
+    const QString at100 = Table().Cell(2, 0);
+    Grid().SelectCell(1, 0);
+    user.ExpectMessage("Are you shure you want to delete the selected row?", "Yes");
+    ToolButton(window, "Delete row").trigger();
+    EXPECT_EQ(Temperatures(), "90 100 105 110");
+
+    Choose(1, "v gas");
+    EXPECT_EQ(Table().Cell(1, 0), at100);
+    EXPECT_EQ(Table().Cell(1, 1), at100);
+}
+
+TEST_F(PropertyTableWindow, DeleteNAKeepsTheOtherRowsAndTheColumnsLayout) {
+    Open();
+    Choose(0, "H gas");
+    Choose(1, "v liquid");
+    Grid().ColumnHeader().moveSection(1, 0);
+    Grid().setColumnWidth(0, 99);
+    Grid().SelectCell(4, 0);
+    Run("Edit>Delete N/A");
+    EXPECT_EQ(Temperatures(), "90 95 100");
+    EXPECT_EQ(Grid().ColumnOrder(), (std::vector{1, 0}));
+    EXPECT_EQ(Grid().columnWidth(0), 99);
+    EXPECT_EQ(Grid().currentIndex().row(), 2);
+}
+
+TEST_F(PropertyTableWindow, TheOnlyRowIsEmptiedRatherThanDeleted) {
+    Open("105");
+    Choose(0, "H gas");
+    Choose(1, "v liquid");
+    Run("Edit>Delete N/A");
+    EXPECT_EQ(Temperatures(), "105");
+    EXPECT_EQ(Table().Cell(0, 0) + Table().Cell(0, 1), "");
+
+    user.ExpectMessage("You can't delete the only Row");
+    Run("Edit>Delete Row");
+}
+
+}  // namespace
+}  // namespace tarvone::testing
