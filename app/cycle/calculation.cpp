@@ -8,7 +8,7 @@
 namespace tarvone {
 namespace {
 
-constexpr double SmallestLoad = 1e-5;          // kW
+constexpr double SmallestLoad = 1e-5;         // kW
 constexpr double SqrtRuleAllowance = 0.35e5;  // Pa
 
 /// The fluid as a cycle asks it. What the fluid cannot compute becomes NaN, which then spreads to

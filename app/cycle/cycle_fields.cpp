@@ -17,30 +17,12 @@ struct Field {
 };
 
 constexpr auto Fields = std::to_array<Field>({
-    {&C::Te, 7, 2},
-    {&C::DtSup, 6, 2},
-    {&C::DpEvap, 5, 2},
-    {&C::DpSucLow, 5, 2},
-    {&C::DpDiscLow, 5, 2},
-    {&C::NisLow, 4, 2},
-    {&C::Tc, 7, 2},
-    {&C::DtSub, 6, 2},
-    {&C::DpCond, 5, 2},
-    {&C::DpSucHigh, 5, 2},
-    {&C::DpDiscHigh, 5, 2},
-    {&C::NisHigh, 4, 2},
-    {&C::DtSupInt, 6, 2},
-    {&C::DpEvapInt, 5, 2},
-    {&C::PInt, 6, 2},
-    {&C::NeffHXInt, 4, 2},
-    {&C::QInt, 10, 3},
-    {&C::Qe, 10, 3},
-    {&C::Qc, 10, 3},
-    {&C::WLow, 10, 3},
-    {&C::WHigh, 10, 3},
-    {&C::COP, 5, 2},
-    {&C::MHighMLow, 10, 4},
-    {&C::MHigh, 11, 8},
+    {&C::Te, 7, 2},        {&C::DtSup, 6, 2},     {&C::DpEvap, 5, 2},     {&C::DpSucLow, 5, 2},
+    {&C::DpDiscLow, 5, 2}, {&C::NisLow, 4, 2},    {&C::Tc, 7, 2},         {&C::DtSub, 6, 2},
+    {&C::DpCond, 5, 2},    {&C::DpSucHigh, 5, 2}, {&C::DpDiscHigh, 5, 2}, {&C::NisHigh, 4, 2},
+    {&C::DtSupInt, 6, 2},  {&C::DpEvapInt, 5, 2}, {&C::PInt, 6, 2},       {&C::NeffHXInt, 4, 2},
+    {&C::QInt, 10, 3},     {&C::Qe, 10, 3},       {&C::Qc, 10, 3},        {&C::WLow, 10, 3},
+    {&C::WHigh, 10, 3},    {&C::COP, 5, 2},       {&C::MHighMLow, 10, 4}, {&C::MHigh, 11, 8},
     {&C::MLow, 11, 8},
 });
 
@@ -54,7 +36,8 @@ void AddCompressor(std::vector<CycleRow>& rows, CycleValue suctionDrop, CycleVal
 }  // namespace
 
 QString ValueText(const CycleRecord& cycle, CycleValue value) {
-    const Field& field = Fields.at(std::ranges::find(Fields, value, &Field::value) - Fields.begin());
+    const Field& field =
+        Fields.at(std::ranges::find(Fields, value, &Field::value) - Fields.begin());
     return FormatFixed(cycle.*value, field.precision, field.decimals);
 }
 
@@ -70,7 +53,8 @@ std::vector<CycleRow> HighStageInputs(CycleType type) {
     std::vector<CycleRow> rows{{"Condensing temperature [°C]:", &C::Tc},
                                {"Subcooling [K]:", &C::DtSub},
                                {"Dp condenser [bar]:", &C::DpCond}};
-    if (type != CycleType::OneStage) AddCompressor(rows, &C::DpSucHigh, &C::DpDiscHigh, &C::NisHigh);
+    if (type != CycleType::OneStage)
+        AddCompressor(rows, &C::DpSucHigh, &C::DpDiscHigh, &C::NisHigh);
     return rows;
 }
 
@@ -88,10 +72,8 @@ QString HighStageHeading(CycleType type) {
 }
 
 std::vector<CycleRow> CycleResults(CycleType type, const ResultCaptions& captions) {
-    std::vector<CycleRow> results{{captions.Qe, &C::Qe},
-                                     {captions.Qc, &C::Qc},
-                                     {"COP:", &C::COP},
-                                     {captions.WLow, &C::WLow}};
+    std::vector<CycleRow> results{
+        {captions.Qe, &C::Qe}, {captions.Qc, &C::Qc}, {"COP:", &C::COP}, {captions.WLow, &C::WLow}};
     if (type != CycleType::OneStage) {
         results.push_back({captions.WHigh, &C::WHigh});
         results.push_back({"(m high)/(m low):", &C::MHighMLow});

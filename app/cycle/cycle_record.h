@@ -5,7 +5,12 @@
 
 namespace tarvone {
 
-enum class CycleType : std::uint8_t { OneStage, OpenIntercooler, ClosedIntercooler, IntermediateLoad };
+enum class CycleType : std::uint8_t {
+    OneStage,
+    OpenIntercooler,
+    ClosedIntercooler,
+    IntermediateLoad
+};
 
 /// How a two-stage cycle gets its intermediate pressure from pe and pc.
 enum class PIntRule : std::uint8_t {

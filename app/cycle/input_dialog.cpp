@@ -33,7 +33,8 @@ QStringList Explanation(CycleFault fault, const QString& purpose) {
         case CycleFault::NoTemperatureLift:
             return {"The evaporating temperature must be below the condensing temperature"};
         case CycleFault::SuctionDropTooLarge:
-            return {"The pressure drop in a suction valve must be less than the pressure before it"};
+            return {
+                "The pressure drop in a suction valve must be less than the pressure before it"};
         case CycleFault::NoExpansion:
             return {"The pressure drops leave no pressure difference across an expansion valve"};
         case CycleFault::NoCapacity:

@@ -58,9 +58,9 @@ CycleInputPage::CycleInputPage(CycleType type, TRefrigerant& fluid) : type_(type
     grid->addWidget(InputGroup(HighStageHeading(type), HighStageInputs(type)), 0, 1);
     if (type != CycleType::OneStage) grid->addWidget(IntermediatePressureGroup(), 1, 0);
     if (type == CycleType::ClosedIntercooler) {
-        grid->addWidget(InputGroup("Heat exchanger in intercooler:",
-                                   {{"Efficiency [0-1]:", &C::NeffHXInt}}),
-                        1, 1);
+        grid->addWidget(
+            InputGroup("Heat exchanger in intercooler:", {{"Efficiency [0-1]:", &C::NeffHXInt}}), 1,
+            1);
     }
     if (type == CycleType::IntermediateLoad) {
         std::vector<CycleRow> rows = IntermediateEvaporatorInputs();

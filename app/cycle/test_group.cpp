@@ -35,7 +35,8 @@ TestValues TestInputGroup::Values() const {
 
 TestInputGroup::Box TestInputGroup::AddBox(double TestValues::*value, const char* name,
                                            const QString& caption, int decimals) {
-    const TNumInp::Options options{.NumericType = ntFixed, .Digits = TestDigits, .Decimals = decimals};
+    const TNumInp::Options options{
+        .NumericType = ntFixed, .Digits = TestDigits, .Decimals = decimals};
     const Box box{value, Named<TNumInp>(name, options)};
     form_->addRow(caption, box.edit);
     connect(box.edit, &QLineEdit::textEdited, this, [this, box] { ConvertFrom(box); });

@@ -32,8 +32,9 @@ DiagramWindow::DiagramWindow(Shell& shell, ToolbarKind kind, const QString& capt
       plot_(new TPlotSurface) {
     container_->SetPlot(plot_);
     SetContent(container_);
-    connect(plot_, &TPlotSurface::MouseMoved, this,
-            [this] { ShowCursorState({plot_->GetMouseWorldX(), plot_->GetMouseWorldY()}); });
+    connect(plot_, &TPlotSurface::MouseMoved, this, [this] {
+        ShowCursorState({plot_->GetMouseWorldX(), plot_->GetMouseWorldY()});
+    });
     AddTool(Tool::KeyIntDown, [this] { ChangeCursorIncrement(-1); });
     AddTool(Tool::KeyIntUp, [this] { ChangeCursorIncrement(+1); });
 }

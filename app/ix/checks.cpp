@@ -10,10 +10,10 @@
 namespace tarvone {
 namespace {
 
-constexpr double NarrowestRange = 1;     // K
-constexpr double RoundingError = 1e-9;   // K; 1.1 - 0.1 must count as 1
-constexpr double LoweringStep = 100;     // of H
-constexpr double RaisingStep = 10;       // of H
+constexpr double NarrowestRange = 1;    // K
+constexpr double RoundingError = 1e-9;  // K; 1.1 - 0.1 must count as 1
+constexpr double LoweringStep = 100;    // of H
+constexpr double RaisingStep = 10;      // of H
 
 // H over the frame's own slope, (YMax - YMin) / XMax.
 constexpr double SteepestIsenthalps = 2;
@@ -84,7 +84,8 @@ bool CheckTOrder(IxSettings& s, const IxCorrections& corrections) {
 }
 
 void CheckInclination(IxSettings& s, const IxCorrections& corrections) {
-    const auto steepness = [trial = s](double H) mutable {
+    const auto steepness = [&](double H) {
+        IxSettings trial = s;
         trial.H = H;
         const IxGeometry g = CalcIxGeometry(trial);
         const double frameSlope = (g.YMax - g.YMin) / g.XMax;

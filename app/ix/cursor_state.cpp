@@ -68,7 +68,8 @@ double SolveRelHum(double T, double I, double P) {
         double enthalpy = 0;
         StateAtRelHum(T, P, phi, x, enthalpy);
         const bool exists = x >= 0;  // above boiling, a high humidity leaves no room for air
-        if (exists && std::abs(I - enthalpy) < EnthalpyTolerance && high - low < HumidityTolerance) {
+        if (exists && std::abs(I - enthalpy) < EnthalpyTolerance &&
+            high - low < HumidityTolerance) {
             return phi;
         }
         (exists && I > enthalpy ? low : high) = phi;

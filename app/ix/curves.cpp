@@ -97,8 +97,8 @@ private:
         constexpr double Coincident = 1e-6;  // of the frame's width
         const int count = piece_.Count();
         const bool replaces =
-            count > 0 && std::abs(point.x - piece_.GetPoint(count)->x) < Coincident * g_.XMax &&
-            std::abs(point.y - piece_.GetPoint(count)->y) < Coincident * (g_.YMax - g_.YMin);
+            count > 0 && std::abs(point.x - piece_.At(count).x) < Coincident * g_.XMax &&
+            std::abs(point.y - piece_.At(count).y) < Coincident * (g_.YMax - g_.YMin);
         piece_.SetPoint(replaces ? count : count + 1, point);
     }
 
@@ -133,7 +133,8 @@ std::vector<TCurve> DrawIsenthalps(const IxSettings& settings, const IxGeometry&
     std::vector<TCurve> lines;
     for (int i = 0; i == 0 || (first + i) * step < g.ICorner; ++i) {
         const double I = (first + i) * step;
-        const TCoordinate left = I > g.YMax ? TCoordinate{(I - g.YMax) / H, g.YMax} : TCoordinate{0, I};
+        const TCoordinate left =
+            I > g.YMax ? TCoordinate{(I - g.YMax) / H, g.YMax} : TCoordinate{0, I};
         TCoordinate right{(I - g.YMin) / H, g.YMin};
         if (right.x >= g.XMax) right = {g.XMax, I - H * g.XMax};
 

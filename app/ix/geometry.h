@@ -10,14 +10,14 @@
 namespace tarvone {
 
 struct IxGeometry {
-    double TLow;            ///< T1, °C
-    double TSatHigh;        ///< T2, lowered below the boiling point, °C
-    double TCorner;         ///< T3, likewise
-    double IsothermStep;    ///< K
-    double TLowK;           ///< T1, K
-    double XMin;            ///< dry air
-    double XMax;            ///< saturation at TSatHigh
-    double ICorner;         ///< the enthalpy in the upper right corner
+    double TLow;          ///< T1, °C
+    double TSatHigh;      ///< T2, lowered below the boiling point, °C
+    double TCorner;       ///< T3, likewise
+    double IsothermStep;  ///< K
+    double TLowK;         ///< T1, K
+    double XMin;          ///< dry air
+    double XMax;          ///< saturation at TSatHigh
+    double ICorner;       ///< the enthalpy in the upper right corner
     double YMax;
     double YMin;
     double IsenthalpStep;   ///< kJ/kg

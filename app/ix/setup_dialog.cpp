@@ -114,7 +114,8 @@ void TInitIxDlg::ShowIxSettings(const IxSettings& settings) {
 void TInitIxDlg::SaveBtnClick() {
     if (!CommitFields()) return;
     ReadIxInputs();
-    if (const auto path = AskSaveFileName(this, FileFilter)) SaveFile(*path, WriteIxdFile(settings_));
+    if (const auto path = AskSaveFileName(this, FileFilter))
+        SaveFile(*path, WriteIxdFile(settings_));
 }
 
 void TInitIxDlg::OpenBtnClick() {
