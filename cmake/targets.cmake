@@ -8,7 +8,18 @@ endfunction()
 # tarvone_layer(<folder> [<library>...]): the library tarvone_<folder>.
 function(tarvone_layer folder)
   tarvone_sources(sources ${folder})
+  if(NOT sources)
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
   add_library(tarvone_${folder} STATIC ${sources})
   target_include_directories(tarvone_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(tarvone_${folder} PUBLIC ${ARGN})
+endfunction()
+
+# Runs moc, and precompiles the headers that nearly every widget file needs.
+function(tarvone_uses_qt target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_precompile_headers(${target} PRIVATE <algorithm> <cmath> <functional> <optional> <vector>
+                            <QApplication> <QBoxLayout> <QDialog> <QLabel> <QLineEdit> <QPainter>
+                            <QPushButton> ${ARGN})
 endfunction()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "platform/graphics.h"
+
+class QWidget;
+
+// The standard dialogs. Each gives nothing on Cancel.
+// A filter is pairs of description and mask: "Plot files (*.plt)|*.plt".
+
+namespace tarvone {
+
+std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter);
+
+/// Adds the chosen filter's extension to a name that has none, and asks before overwriting.
+std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter);
+
+enum class FontChoice { All, Scalable };
+std::optional<Font> AskFont(QWidget* parent, const Font& font, FontChoice choice = FontChoice::All);
+
+std::optional<TColor> AskColor(QWidget* parent, TColor color);
+
+}  // namespace tarvone

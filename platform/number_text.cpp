@@ -1,0 +1,119 @@
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace tarvone {
+namespace {
+
+constexpr int MinPrecision = 2;
+constexpr int MaxPrecision = 18;
+constexpr int MaxDecimals = 40;
+constexpr int SmallestPlainExponent = -5;
+
+std::string Print(double magnitude, std::chars_format format, int decimals) {
+    std::array<char, MaxPrecision + MaxDecimals + 8> text{};
+    return {text.data(), std::to_chars(text.begin(), text.end(), magnitude, format, decimals).ptr};
+}
+
+/// A magnitude rounded to a number of significant digits: d.ddd times 10^exponent.
+struct Significant {
+    std::string digits;
+    int exponent;
+
+    Significant(double magnitude, int count)
+        : digits(Print(magnitude, std::chars_format::scientific, count - 1)) {
+        const std::size_t mark = digits.find('e');
+        exponent = static_cast<int>(std::strtol(&digits[mark + 1], nullptr, 10));
+        digits.erase(mark);
+        std::erase(digits, '.');
+    }
+
+    void DropTrailingZeros() {
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    }
+
+    std::string Scientific() const {
+        std::string text = digits;
+        if (text.size() > 1) text.insert(1, 1, '.');
+        return text + 'E' + std::to_string(exponent);
+    }
+
+    std::string Plain(int decimals) const {
+        std::string text;
+        for (int place = std::max(exponent, 0); place >= -decimals; --place) {
+            if (place == -1) text += '.';
+            const int index = exponent - place;
+            text += index >= 0 && index < std::ssize(digits) ? digits[index] : '0';
+        }
+        return text;
+    }
+};
+
+QString WithSignOf(double x, const std::string& magnitude) {
+    const QString text = QString::fromStdString(magnitude);
+    const bool isZero = magnitude.find_first_of("123456789") == std::string::npos;
+    return x < 0 && !isZero ? '-' + text : text;
+}
+
+QString NotFinite(double x) {
+    return std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+QString FormatFixed(double x, int precision, int decimals) {
+    if (!std::isfinite(x)) return NotFinite(x);
+    precision = std::clamp(precision, MinPrecision, MaxPrecision);
+    decimals = std::clamp(decimals, 0, MaxDecimals);
+
+    const Significant rounded(std::abs(x), precision);
+    if (rounded.exponent >= precision) return FormatGeneral(x, precision);
+    // The value is rounded once, at whichever limit comes first.
+    const bool precisionLimits = rounded.exponent + 1 + decimals > precision;
+    return WithSignOf(x, precisionLimits ? rounded.Plain(decimals)
+                                         : Print(std::abs(x), std::chars_format::fixed, decimals));
+}
+
+QString FormatGeneral(double x, int precision) {
+    if (!std::isfinite(x)) return NotFinite(x);
+    precision = std::clamp(precision, MinPrecision, MaxPrecision);
+
+    Significant rounded(std::abs(x), precision);
+    rounded.DropTrailingZeros();
+    if (rounded.exponent >= precision || rounded.exponent < SmallestPlainExponent) {
+        return WithSignOf(x, rounded.Scientific());
+    }
+    const int decimals = static_cast<int>(rounded.digits.size()) - 1 - rounded.exponent;
+    return WithSignOf(x, rounded.Plain(std::max(decimals, 0)));
+}
+
+QString FormatExponential(double x, int decimals) {
+    if (!std::isfinite(x)) return NotFinite(x);
+    const int count = std::clamp(decimals, 0, MaxDecimals) + 1;
+
+    Significant rounded(std::abs(x), std::min(count, MaxPrecision));
+    rounded.digits.resize(count, '0');
+    return WithSignOf(x, rounded.Scientific());
+}
+
+std::optional<double> ParseNumber(QStringView text) {
+    text = text.trimmed();
+    if (text.startsWith(u'+') && !text.startsWith(u"+-")) text = text.sliced(1);
+
+    const QByteArray bytes = text.toLatin1();
+    double x = 0;
+    const auto [end, error] = std::from_chars(bytes.begin(), bytes.end(), x);
+    if (error != std::errc() || end != bytes.end() || !std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+QString RemoveBlanks(QString text) {
+    return text.remove(' ');
+}
+
+}  // namespace tarvone

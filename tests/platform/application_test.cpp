@@ -1,0 +1,47 @@
+#include "platform/application.h"
+
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/help.h"
+#include "tests/support/user.h"
+
+namespace tarvone::testing {
+namespace {
+
+TEST(Application, AnErrorThatEscapesAHandlerIsShown) {
+    struct Failing : QWidget {
+        void keyPressEvent(QKeyEvent*) override { throw FileError("Out of paper"); }
+    } widget;
+    User user;
+    user.ExpectMessage("Out of paper");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, {});
+    EXPECT_NO_THROW(Application::sendEvent(&widget, &key));
+}
+
+TEST(Help, ShowsOneTopicAtATimeAndSaysWhatIsMissing) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("help");
+    SetHelpFile(path);
+    User user;
+    user.ExpectMessage(path);
+    ShowHelp(1);
+
+    SaveFile(path, R"(<h1 id="1">One</h1><a href="#10">link</a><h1 id="10">Ten</h1>)");
+    QWidget window;
+    Activate(window);
+    ShowHelp(1);
+    auto& browser = Child<QTextBrowser>(window);
+    EXPECT_EQ(browser.toPlainText(), "One\nlink");
+    emit browser.anchorClicked(QUrl("#10"));
+    EXPECT_EQ(browser.toPlainText(), "Ten");
+
+    user.ExpectMessage("no topic 2");
+    ShowHelp(2);
+}
+
+}  // namespace
+}  // namespace tarvone::testing

@@ -1,0 +1,80 @@
+#include "platform/files.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/binary_file.h"
+#include "platform/common_dialogs.h"
+#include "platform/windows1252.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/user.h"
+
+namespace tarvone::testing {
+namespace {
+
+TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("kept");
+    SaveFile(path, "old");
+    for (const int size : {100, 100'000}) {  // within and beyond the write buffer
+        const FullDisk fullDisk;
+        EXPECT_THROW(SaveFile(path, QByteArray(size, 'x')), FileError);
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"});
+    EXPECT_THROW(SaveFile(folder.filePath("no/such/folder"), "x"), FileError);
+    EXPECT_THROW(ReadFile("/dev/zero"), FileError);
+}
+
+TEST(Files, TheSaveDialogAddsAMissingExtension) {
+    const QTemporaryDir folder;
+    User user;
+    for (const auto& [typed, saved] : {std::pair{"a", "a.wmf"}, {"a.bmp", "a.bmp"}}) {
+        user.ExpectFileDialog(folder.filePath(typed));
+        EXPECT_EQ(AskSaveFileName(nullptr, "Metafile (*.wmf)|*.wmf|Bitmap (*.bmp)|*.bmp"),
+                  folder.filePath(saved));
+    }
+}
+
+TEST(BinaryFile, FieldsAndTextsHaveTheirBytes) {
+    BinaryWriter writer;
+    writer.Write<std::int16_t>(-2);
+    writer.WriteLongString("°€φ");
+    writer.WriteShortString("ab", 3);
+    writer.WriteShortString("abcd", 3);
+    EXPECT_EQ(writer.Bytes().toHex(),
+              "feff"
+              "03000000b0803f"
+              "02616200"
+              "03616263");
+}
+
+TEST(BinaryFile, ALongTextIsCutButReadWhole) {
+    BinaryWriter writer;
+    writer.WriteLongString(QString(300, 'a'));
+    writer.Write<std::int32_t>(-5);
+    writer.Write(1.5);
+    BinaryReader reader(writer.Bytes());
+    EXPECT_EQ(reader.ReadLongString(), QString(255, 'a'));
+    EXPECT_EQ(reader.ReadLongString(), "");
+    EXPECT_EQ(reader.Read<double>(), 1.5);
+    EXPECT_THROW(reader.Read<std::uint8_t>(), FileError);
+    EXPECT_THROW(BinaryReader(QByteArray::fromHex("ffffff7f61")).ReadLongString(), FileError);
+}
+
+TEST(Windows1252, EveryByteSurvivesAndAnEditTakesNothingElse) {
+    QByteArray all;
+    for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
+    EXPECT_EQ(ToWindows1252(FromWindows1252(all)), all);
+
+    QLineEdit edit;
+    LimitToFileText(edit);
+    edit.insert("20 °C – 5 €");
+    edit.insert("φ");
+    EXPECT_EQ(edit.text(), "20 °C – 5 €");
+}
+
+}  // namespace
+}  // namespace tarvone::testing
