@@ -1,6 +1,13 @@
 #include "plot/model/plot_geometry.h"
 
+#include <algorithm>
+
 namespace tarvone {
+
+bool PlotGeometry::HasPlotArea() const {
+    return XLeft + XRight < Width && YTop + YBottom < Height &&
+           std::min({XLeft, XRight, YTop, YBottom}) >= -LargestPlotSize;
+}
 
 AxisScale::AxisScale(Range range, bool logarithmic, int pixelOfMin, int pixelOfMax)
     : logarithmic_(logarithmic),

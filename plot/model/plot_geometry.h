@@ -10,6 +10,9 @@
 
 namespace tarvone {
 
+/// The most pixels across or down that plot files and metafiles can describe.
+inline constexpr int LargestPlotSize = 32767;
+
 /// A point in the units of the axes.
 struct TCoordinate {
     double x = 0;
@@ -45,6 +48,9 @@ struct PlotGeometry {
 
     /// The plot area; its outermost pixels are those of the axes and the border.
     QRect Frame() const { return {QPoint(XLeft, YTop), QPoint(Width - XRight, Height - YBottom)}; }
+
+    /// False when the margins leave no room, or reach far beyond any drawing.
+    bool HasPlotArea() const;
 
     bool InAxisRanges(TCoordinate point) const {
         return XRange.Contains(point.x) && YRange.Contains(point.y);
