@@ -9,7 +9,6 @@
 #include "plot/render/plot_output.h"
 #include "tests/plot/sample_plot.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/support/user.h"
 
 namespace tarvone::testing {
 namespace {
@@ -217,6 +216,25 @@ TEST(PlotDrawing, CurveNamesWrapIntoRows) {
     EXPECT_EQ(Lines(canvas),
               (std::vector<std::string>{"70,65 61,65", "242,65 233,65", "70,80 61,80"}));
     EXPECT_EQ(Drawn(canvas, "c").topLeft, QPoint(72, 73));
+}
+
+TEST(PlotDrawing, APartOfThePlotLooksAsItDoesInTheWhole) {
+    MeasuringCanvas screen;
+    PlotModel plot = SamplePlot();
+    plot.Layout(screen, {500, 400});
+    const QRect part(100, 45, 300, 150);  // cuts through the legend and two curves
+    for (const int scale : {1, 2}) {
+        const QImage whole = PlotImage(plot, {0, 0, 500, 400}, scale);
+        const QImage image = PlotImage(plot, part, scale);
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = whole.pixel(part.topLeft() * scale + QPoint(x, y));
+                differing += std::abs(qGray(image.pixel(x, y)) - qGray(expected)) > 64 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(differing, 5);
+    }
 }
 
 TEST(PlotDrawing, OnPaperLengthsKeepTheirSizeAndTextsTheirPlace) {

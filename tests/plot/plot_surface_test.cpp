@@ -61,7 +61,7 @@ TEST_F(HostedPlot, NothingIsOutputBeforeTheFirstPaint) {
     for (const auto command :
          {&TPlotSurface::PrintPlot, &TPlotSurface::CopyToClipboard, &TPlotSurface::SaveImage}) {
         user.ExpectMessage("No curves on plot");
-        (plot.*command)();
+        std::invoke(command, plot);
     }
     container.SavePlot(extras);
     EXPECT_FALSE(container.LoadPlotSettings(extras));
