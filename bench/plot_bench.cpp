@@ -119,6 +119,7 @@ void PlotLoadAndDrawMillionPoints(benchmark::State& state) {
     constexpr int Points = 1'000'000;
     Window window(0);
     TCurve noisy = FanCurve(2, static_cast<int>(state.range(0)));
+    noisy.LineStyle.PenStyle.Value = psDot;
     noisy.Clear();
     for (int i = 0; i < Points; ++i)
         noisy.AddPoint(100 + 500.0 * i / Points, 20 + 19 * std::sin(i));
