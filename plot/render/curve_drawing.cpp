@@ -16,6 +16,10 @@ constexpr std::size_t LongestStroke = 1000;
 /// The width, in pixels, of the columns within which thinning keeps only the outline of a line.
 constexpr double ThinningColumn = 0.5;
 
+// A line longer than this, in pixels and in widths plus heights of its own outline, is a scribble.
+constexpr double ScribbleLength = 200'000;
+constexpr double ScribbleCrossings = 50;
+
 // The curve names, in pixels left of each name.
 constexpr int NameIndent = 22;
 constexpr int SampleStart = 2;
@@ -38,10 +42,27 @@ std::vector<QPointF> Thinned(const std::vector<QPointF>& points) {
     return kept;
 }
 
-void DrawPiece(Canvas& canvas, std::vector<QPointF> points) {
+/// Noisy data covers itself so often that dashes and joints no longer show, though they would take
+/// minutes to draw.
+bool IsScribble(const std::vector<QPointF>& points) {
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += (points[i] - points[i - 1]).manhattanLength();
+    }
+    if (length < ScribbleLength) return false;
+    const auto [left, right] = std::ranges::minmax(points, {}, &QPointF::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &QPointF::y);
+    return length > ScribbleCrossings * (right.x() - left.x() + bottom.y() - top.y());
+}
+
+void DrawPiece(Canvas& canvas, std::vector<QPointF> points, TLineStyle style) {
     if (points.size() > LongestStroke) points = Thinned(points);
+    const bool scribble = IsScribble(points);
+    if (scribble && style.PenStyle.Value != psClear) style.PenStyle.Value = psSolid;
+    style.ApplyToCanvas(canvas);
+
     for (std::span<const QPointF> rest = points; rest.size() >= 2;) {
-        const auto stroke = rest.first(std::min(rest.size(), LongestStroke));
+        const auto stroke = rest.first(scribble ? 2 : std::min(rest.size(), LongestStroke));
         canvas.Polyline(stroke);
         rest = rest.subspan(stroke.size() - 1);
     }
@@ -75,10 +96,9 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
 
     TLineStyle style = curve.LineStyle;
     style.Color.Value = color;
-    style.ApplyToCanvas(canvas);
     for (std::vector<QPointF>& piece : VisiblePieces(curve, transform)) {
         SnapIfStraight(piece);
-        DrawPiece(canvas, std::move(piece));
+        DrawPiece(canvas, std::move(piece), style);
     }
 }
 
