@@ -1,6 +1,7 @@
 #include "app/shell/document_area.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 
 #include "app/shell/artwork.h"
@@ -53,6 +54,8 @@ QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
     allMinimized_ = false;
     frame->showMaximized();
     setActiveSubWindow(frame);
+    // The document is filled before the event loop runs again, and may depend on its size.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return *frame;
 }
 

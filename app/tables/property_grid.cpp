@@ -13,10 +13,13 @@ constexpr int ColumnWidth = 150;
 class InputTitles : public QWidget {
 public:
     InputTitles(const PropertyTable& table, TableGrid& grid)
-        : QWidget(&grid), table_(table), header_(grid.ColumnHeader()) {}
+        : QWidget(&grid), table_(table), header_(grid.ColumnHeader()) {
+        connect(&table, &PropertyTable::modelReset, this, [this] { update(); });
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (table_.rowCount() == 0) return;  // still being filled
         QPainter painter(this);
         for (const int input : {0, 1}) {
             header_.PaintCells(painter, {input * ColumnWidth, 0, ColumnWidth, height()},

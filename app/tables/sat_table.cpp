@@ -57,7 +57,7 @@ Saturation SaturatedState(TRefrigerant& fluid, double T) {
             .vg = vg,
             .hg = fluid.GetEnthalpy(T, vg),
             .sg = fluid.GetEntropy(T, vg),
-            .r = fluid.GetHeatOfEvaporation(T)};
+            .r = IsAvailable(vg) ? fluid.GetHeatOfEvaporation(T) : NAValue};
 }
 
 Saturation CriticalState(TRefrigerant& fluid) {

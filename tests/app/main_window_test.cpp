@@ -156,6 +156,17 @@ TEST_F(MainWindowTest, MinimizeAllEmptiesTheToolBarUntilTheWindowMenuBringsADocu
     EXPECT_EQ(Buttons(), "Page setup,Print,Font,Help");
 }
 
+TEST_F(MainWindowTest, ADocumentHasItsFinalSizeWhileItIsFilled) {
+    for (const ToolbarKind kind : {ToolbarKind::LogPh, ToolbarKind::Ix}) {
+        QSize size;
+        const auto fill = [&](Probe& probe) { return (size = probe.size()).isValid(); };
+        window.OpenDocument<Probe>(fill, kind);
+        QApplication::processEvents();
+        EXPECT_EQ(size, Frames().back()->widget()->size());
+        EXPECT_EQ(size.width(), window.width());
+    }
+}
+
 TEST_F(MainWindowTest, CascadedDocumentsAreLargeEnoughToWorkIn) {
     Open(ToolbarKind::SatTable);
     MenuAction(window, "Window>Cascade").trigger();
