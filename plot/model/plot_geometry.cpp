@@ -43,4 +43,14 @@ std::optional<TCoordinate> PlotTransform::TryPixelToWorld(QPointF pixel) const {
     return point;
 }
 
+std::optional<TCoordinate> PlotTransform::PointInPlotArea(QPoint pixel) const {
+    const std::optional<TCoordinate> point = TryPixelToWorld(pixel);
+    if (!point || !geometry_.Frame().contains(pixel)) return std::nullopt;
+    const auto within = [](double value, Range range) {
+        const auto [low, high] = std::minmax(range.min, range.max);
+        return std::clamp(value, low, high);
+    };
+    return TCoordinate{within(point->x, geometry_.XRange), within(point->y, geometry_.YRange)};
+}
+
 }  // namespace tarvone

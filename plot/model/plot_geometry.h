@@ -105,6 +105,10 @@ public:
     std::optional<QPoint> TryWorldToPixel(TCoordinate point) const;
     std::optional<TCoordinate> TryPixelToWorld(QPointF pixel) const;
 
+    /// Nothing for a pixel outside the frame; one on the frame gives a point within the axis
+    /// ranges, in spite of rounding.
+    std::optional<TCoordinate> PointInPlotArea(QPoint pixel) const;
+
 private:
     PlotGeometry geometry_;
     AxisScale x_;

@@ -8,6 +8,7 @@
 #include "platform/painter_canvas.h"
 #include "plot/render/curve_drawing.h"
 #include "plot/render/plot_output.h"
+#include "plot/view/overlay.h"
 #include "plot/view/plot_container.h"
 
 namespace tarvone {
@@ -118,7 +119,9 @@ int TPlotSurface::TextHeightInFont(const Font& font) {
     return canvas.TextHeight();
 }
 
-void TPlotSurface::HandleKey(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+void TPlotSurface::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (painted_) input_.Key(key, modifiers);
+}
 
 void TPlotSurface::SetWysiwyg(bool on) {
     if (!painted_) return;
@@ -130,7 +133,9 @@ void TPlotSurface::paintEvent(QPaintEvent* event) {
     const bool current = !picture_.isNull() && pictureArea_.contains(event->rect()) &&
                          picture_.devicePixelRatio() == devicePixelRatio();
     if (!current) DrawPicture(visibleRegion().boundingRect() | event->rect());
-    QPainter(this).drawImage(pictureArea_.topLeft(), picture_);
+    QPainter painter(this);
+    painter.drawImage(pictureArea_.topLeft(), picture_);
+    DrawOverlay(painter, plot_, editing_);
 }
 
 void TPlotSurface::resizeEvent(QResizeEvent* /*event*/) {
@@ -138,14 +143,23 @@ void TPlotSurface::resizeEvent(QResizeEvent* /*event*/) {
     if (painted_) Layout();
 }
 
+void TPlotSurface::mousePressEvent(QMouseEvent* event) {
+    if (painted_) input_.MouseDown(event->pos(), event->button(), event->modifiers());
+}
+
 void TPlotSurface::mouseMoveEvent(QMouseEvent* event) {
-    if (painted_) {
-        // By the pixel, so that rounding cannot put the frame itself outside the axis ranges.
-        const QPoint pixel = event->position().toPoint();
-        const auto world = plot_.Transform().TryPixelToWorld(pixel);
-        if (world && GetGeometry().Frame().contains(pixel)) mouseWorld_ = *world;
-    }
+    if (painted_)
+        mouseWorld_ = plot_.Transform().PointInPlotArea(event->pos()).value_or(mouseWorld_);
     emit MouseMoved();
+    if (painted_) input_.MouseMove(event->pos());
+}
+
+void TPlotSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (painted_) input_.MouseUp(event->pos());
+}
+
+void TPlotSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (painted_) input_.DoubleClick(event->pos(), event->button(), event->modifiers());
 }
 
 TPlotContainer* TPlotSurface::Container() const {
@@ -165,6 +179,7 @@ void TPlotSurface::DrawPicture(const QRect& area) {
     picture_ = {};
     picture_ = PlotImage(plot_, area, devicePixelRatio());
     pictureArea_ = area;
+    editing_.SelectedCurve.Marked = editing_.SelectedText.Marked = true;
     painted_ = true;
 }
 

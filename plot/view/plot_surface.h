@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "plot/model/plot_model.h"
+#include "plot/view/edit_state.h"
+#include "plot/view/plot_input.h"
 
 namespace tarvone {
 
@@ -67,6 +69,35 @@ public:
     /// A key that was pressed while the pointer was over the plot.
     void HandleKey(int key, Qt::KeyboardModifiers modifiers);
 
+    // The edit modes, which decide what a left click does. Switching one on ends the others, but
+    // for the two selecting modes, which can be on together. A selecting mode that is switched off
+    // forgets its selection, and the polyline mode hands its points to the plot as a curve.
+    void SetSelectCurveMode(bool on);
+    void SetPolylineMode(bool on);
+    void SetSelectTextMode(bool on);
+    void SetPlaceTextMode(bool on);
+
+    /// Null when there is none.
+    const TCurve* SelectedCurve() const { return editing_.SelectedCurve.In(plot_.Curves); }
+    const TTextSettings* SelectedText() const { return editing_.SelectedText.In(plot_.Texts); }
+
+    // The edit and format commands. Each says so when it lacks its curves or its selection, and
+    // reports its own failures.
+    void ConnectCurveEnds();
+    void DeleteSelectedCurve();
+    void DeleteSelectedText();
+    void LoadCurve();
+    void SaveCurve();
+
+    void FormatPlot();
+    void FormatXAxis() { FormatAxis(plot_.XAxis); }
+    void FormatYAxis() { FormatAxis(plot_.YAxis); }
+    void FormatCurveType(int curveType);
+    void FormatSelectedCurveType();
+    void FormatSelectedCurve();
+    void FormatSelectedText();
+    void PageSetup();
+
     // The container sets these two together with the size.
     double GetZoom() const { return plot_.PlotSettings.Zoom; }
     void SetZoom(double zoom) { Edit().SetZoom(zoom); }
@@ -98,7 +129,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     using FileEncoder = QByteArray (*)(const PlotModel&, std::span<const double>);
@@ -108,8 +142,14 @@ private:
     void Layout();
     void DrawPicture(const QRect& area);
 
-    /// Whether the plot has been painted; when not, says so.
+    // Whether the plot has what a command needs; when not, they say so.
     bool CheckPainted() const;
+    bool CheckCurves() const;
+    bool CheckCurveSelected() const;
+    bool CheckTextSelected() const;
+
+    void EndEditModes();
+    void FormatAxis(TLogLinAxis& axis);
 
     /// The plot as it would be with the page-true mode off, which is how files hold it.
     PlotModel OutsideWysiwyg() const;
@@ -122,6 +162,8 @@ private:
     QImage picture_;  // null when the plot has changed
     QRect pictureArea_;
     TCoordinate mouseWorld_;
+    EditState editing_;
+    PlotInput input_{*this, editing_};
 };
 
 }  // namespace tarvone

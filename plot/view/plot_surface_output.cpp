@@ -81,7 +81,9 @@ void TPlotSurface::SavePlotSettings(std::span<const double> extraValues) {
 }
 
 bool TPlotSurface::LoadPlot(std::span<double> extraValues) {
-    return Load(PlotFilter, WithPlotFile, extraValues);
+    if (!Load(PlotFilter, WithPlotFile, extraValues)) return false;
+    editing_ = {};
+    return true;
 }
 
 bool TPlotSurface::LoadPlotSettings(std::span<double> extraValues) {
@@ -91,6 +93,11 @@ bool TPlotSurface::LoadPlotSettings(std::span<double> extraValues) {
 bool TPlotSurface::CheckPainted() const {
     if (!painted_) ShowError(NoCurves);
     return painted_;
+}
+
+bool TPlotSurface::CheckCurves() const {
+    if (plot_.Curves.IsEmpty()) ShowError(NoCurves);
+    return !plot_.Curves.IsEmpty();
 }
 
 PlotModel TPlotSurface::OutsideWysiwyg() const {
@@ -108,6 +115,7 @@ void TPlotSurface::Save(const char* filter, FileEncoder encode,
     if (!Container() || !painted_) return;
     const std::optional<QString> path = AskSaveFileName(this, filter);
     if (!path) return;
+    EndEditModes();
     Layout();
     SaveFile(*path, encode(OutsideWysiwyg(), extraValues));
 }
