@@ -145,7 +145,7 @@ TEST(CycleReport, ListsWhatEachTypeHas) {
         return ClipboardText(CycleReport("R134a", Calculated(Lossy(type)), {1, 2, 3, 4}))
             .toStdString();
     };
-    const std::string rule = std::string(49, '-') + '\n';
+    const std::string rule = (QString(49, '-') + '\n').toStdString();
     EXPECT_THAT(text(OneStage),
                 ::testing::StartsWith("Refrigerant: R134a\nData:\nTe [°C] = -25.00\n"));
     EXPECT_THAT(text(OneStage), HasSubstr("[Bar]= 0.15\nIsentropic efficiency = 0.70\n" + rule +

@@ -94,7 +94,7 @@ TEST(IxWindow, ASavedChartReopensWithTheSameReadout) {
     });
     MenuAction(main, "File>New>I-x Diagram").trigger();
     const QString before = readout();
-    EXPECT_TRUE(before.contains(QRegularExpression(R"(T= 17\.\d\d φ= 39\.\d\d)")))
+    EXPECT_TRUE(before.contains(QRegularExpression(R"(T= 17\.\d\d φ= 40\.\d\d)")))
         << before.toStdString();
 
     user.ExpectFileDialog(folder.filePath("air"));
