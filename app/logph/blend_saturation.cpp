@@ -1,5 +1,5 @@
-// The dome of a zeotrope. A two-phase state takes a flash, except in a blend that is modelled as one
-// substance. A flash that fails, as it may near the critical point, only ends its line.
+// The dome of a zeotrope. A two-phase state takes a flash, except in a blend that is modelled as
+// one substance. A flash that fails, as it may near the critical point, only ends its line.
 
 #include <cmath>
 #include <vector>
@@ -86,7 +86,9 @@ std::vector<Level> Levels(TRefrigerant& fluid, Range bubbleTemperatures) {
             std::lerp(bubbleTemperatures.min, bubbleTemperatures.max, 1.0 * i / TwoPhaseSteps);
         const auto [h, p] = BubblePoint(fluid, T);
         const double TDew = fluid.GetSatTemperature(p);
-        const Level level{T, p, {h, fluid.GetEnthalpyTP(TDew, p)},
+        const Level level{T,
+                          p,
+                          {h, fluid.GetEnthalpyTP(TDew, p)},
                           {fluid.GetSatLiquidEntropy(T), fluid.GetEntropyTP(TDew, p)}};
         if (!AllValuesValid({level.h.min, level.h.max, level.s.min, level.s.max})) break;
         levels.push_back(level);
@@ -116,7 +118,8 @@ void DrawMixIsentropes(Drawing& d) {
     const double step = d.settings.SStep;
     const double first = TruncTo(levels.front().s.min, step) + 2 * step;
     const double last = TruncTo(d.Entropy({d.ranges.TSatPMin, d.ranges.VSatPMin}), step);
-    std::vector<TCurve> lines(std::max(Round((last - first) / step) + 1, 0), TwoPhaseIsentropeStyle());
+    std::vector<TCurve> lines(std::max(Round((last - first) / step) + 1, 0),
+                              TwoPhaseIsentropeStyle());
     for (int j = 0; j < std::ssize(levels); ++j) {
         for (int i = 0; i < std::ssize(lines); ++i) {
             if (lines[i].Count() < j) continue;  // it has left the dome

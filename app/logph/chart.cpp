@@ -59,15 +59,16 @@ void AddHeading(PlotModel& plot, const TRefrigerant& fluid, Canvas& canvas) {
     // would slide into the name on paper.
     constexpr double WidestForUsualGap = 1150;  // pixels
     canvas.SetFont(bold);
-    const double indent = 1.5 * canvas.TextWidth(name) * std::max(frame.width() / WidestForUsualGap, 1.0);
+    const double indent =
+        1.5 * canvas.TextWidth(name) * std::max(frame.width() / WidestForUsualGap, 1.0);
     AddText(plot, "Ref :" + QString::fromStdString(fluid.GetReference()),
             frame.topLeft() + QPoint(Round(indent), 0), TimesFont(SmallPrintSize));
 }
 
 void DrawLegend(PlotModel& plot, const TRefrigerant& fluid, Canvas& canvas) {
-    for (const QString& line : {MakerLine, SectionLine,
-                                QString("s in [kJ/(kg K)]. v in [m^3/kg]. T in [ºC]"),
-                                DatedAuthorsLine()}) {
+    for (const QString& line :
+         {MakerLine, SectionLine, QString("s in [kJ/(kg K)]. v in [m^3/kg]. T in [ºC]"),
+          DatedAuthorsLine()}) {
         plot.Logo.AddLine({line, TimesFont(SmallPrintSize)});
     }
     plot.Logo.Corner = LogoCorner::TopLeft;

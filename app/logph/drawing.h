@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/document/gauge.h"
 #include "app/logph/settings.h"
 #include "plot/model/plot_model.h"
@@ -20,13 +22,13 @@ double Valid(double value);
 struct LogPhRanges {
     double PMin;  ///< Pa
     double PMax;
-    double TMax;           ///< K
+    double TMax;            ///< K
     bool HasCriticalPoint;  ///< the critical pressure is within the diagram
-    double TSatPMin;       ///< the dew temperature at PMin
-    double TTop;           ///< that at PMax, or else the critical temperature
-    double VSatPMin;       ///< of the vapour at TSatPMin and PMin
-    double VTop;           ///< at TTop and PMax
-    double HAxisMin;       ///< J/kg
+    double TSatPMin;        ///< the dew temperature at PMin
+    double TTop;            ///< that at PMax, or else the critical temperature
+    double VSatPMin;        ///< of the vapour at TSatPMin and PMin
+    double VTop;            ///< at TTop and PMax
+    double HAxisMin;        ///< J/kg
     double HAxisMax;
 
     /// Between the points of an isentrope or an isochore.

@@ -75,7 +75,8 @@ std::vector<int> Marks(int series) {
 }  // namespace
 
 TCurve IsentropeStyle() {
-    return Style(Isentropes, "Isentrops", clBlue, {.end = Middle, .decimals = 2, .frontText = "s = "});
+    return Style(Isentropes, "Isentrops", clBlue,
+                 {.end = Middle, .decimals = 2, .frontText = "s = "});
 }
 
 TCurve IsothermStyle() {
@@ -98,7 +99,8 @@ TCurve QualityStyle() {
 }
 
 TCurve TwoPhaseIsentropeStyle() {
-    TCurve style = LabelledBelow(TwoPhaseIsentropes, "Isentrops - Twophase", clBlue, {.decimals = 2});
+    TCurve style =
+        LabelledBelow(TwoPhaseIsentropes, "Isentrops - Twophase", clBlue, {.decimals = 2});
     style.CurveLabel.TickSpace.UnitValue = LabelRoom().height();  // a row below the qualities
     return style;
 }
@@ -113,7 +115,8 @@ TCurve BlendIsothermStyle() {
 }
 
 TCurve DewMarkStyle() {
-    return Style(TwoPhaseIsotherms, "", clRed, {.end = Last, .orientation = Horz, .placeIsFixed = true});
+    return Style(TwoPhaseIsotherms, "", clRed,
+                 {.end = Last, .orientation = Horz, .placeIsFixed = true});
 }
 
 TCurve BubbleMarkStyle() {

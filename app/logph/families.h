@@ -6,7 +6,8 @@
 
 #include "plot/model/curve.h"
 
-// The look of each family of lines, as a curve without points, and the values that it has lines for.
+// The look of each family of lines, as a curve without points, and the values that it has lines
+// for.
 
 namespace tarvone {
 

@@ -16,8 +16,8 @@ constexpr int ShortestAtTop = 5;
 /// The temperature at which the isochore meets the saturation line, by Newton's method from just
 /// below the critical point: for the dense isochores, the liquid's among them.
 double TVStart(double v, TRefrigerant& fluid) {
-    constexpr double Step = 0.05;              // K
-    constexpr double Tolerance = 0.01;         // K
+    constexpr double Step = 0.05;       // K
+    constexpr double Tolerance = 0.01;  // K
     constexpr double PressureTolerance = 0.001;
     const auto residual = [&](double T) {
         return Valid(fluid.GetSatPressure(T)) - Valid(fluid.GetPressure(T, v));
@@ -66,7 +66,8 @@ public:
 
     GasPoint Of(double v) {
         if (v <= vc_) return d_.AtTV(Tc_, v);
-        const GasPoint start = v <= d_.ranges.VSatPMin ? TPVStart(v, guess_, d_.fluid) : OnBottom(v);
+        const GasPoint start =
+            v <= d_.ranges.VSatPMin ? TPVStart(v, guess_, d_.fluid) : OnBottom(v);
         guess_ = start.T;
         return start;
     }

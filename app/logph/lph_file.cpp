@@ -12,7 +12,8 @@
 namespace tarvone {
 namespace {
 
-constexpr Range AnyNumber{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+constexpr Range AnyNumber{std::numeric_limits<double>::lowest(),
+                          std::numeric_limits<double>::max()};
 constexpr Range AnyInteger{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 constexpr Range UnitFactors{Kilo, PaPerBar};
 

@@ -49,8 +49,11 @@ std::optional<Level> LevelAt(TRefrigerant& fluid, double T) {
 Level CriticalLevel(const Drawing& d) {
     const GasPoint critical = d.AtTV(d.fluid.GetCritTemperature(), d.fluid.GetCritVolume());
     const double s = d.Entropy(critical);
-    return {critical.T, d.fluid.GetCritPressure(), {critical.v, critical.v},
-            {critical.h, critical.h}, {s, s}};
+    return {critical.T,
+            d.fluid.GetCritPressure(),
+            {critical.v, critical.v},
+            {critical.h, critical.h},
+            {s, s}};
 }
 
 SaturationLevels ComputeLevels(Drawing& d) {
