@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "app/ix/ix_window.h"
+#include "app/ix/setup_dialog.h"
 #include "app/tables/property_table_dialog.h"
 #include "app/tables/property_table_window.h"
 #include "app/tables/sat_table_dialog.h"
@@ -27,9 +29,20 @@ std::function<void()> NewCommand(std::function<void()> worker) {
 
 Workspace::Workspace()
     : mainWindow_({
+          .NewIxDiagram = NewCommand([this] { NewIxDiagram(); }),
           .NewSatTable = NewCommand([this] { NewSatTable(); }),
           .NewPropertyTable = NewCommand([this] { NewPropertyTable(); }),
+          .OpenIxPlot = [this] { mainWindow_.OpenDocument<TFIx>(&TFIx::LoadIxPlot); },
       }) {}
+
+void Workspace::NewIxDiagram() {
+    auto& dialog = Kept<TInitIxDlg>();
+    if (!dialog.Execute()) return;
+    mainWindow_.OpenDocument<TFIx>([&](TFIx& window) {
+        window.BuildIxDiagram(dialog.GetIxSettings());
+        return true;
+    });
+}
 
 void Workspace::NewSatTable() {
     auto& dialog = Kept<TInitSatTableDlg>();

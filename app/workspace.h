@@ -18,6 +18,7 @@ public:
     TRefrigMain& MainWindow() { return mainWindow_; }
 
 private:
+    void NewIxDiagram();
     void NewSatTable();
     void NewPropertyTable();
 

@@ -29,7 +29,7 @@ double MoistAirIdealEnthalpy(double T, double xa, double xw) {
 /// The gas root of the virial equation, in cm³/mol.
 double MoistAirMolarVolume(double T, double B, double C, double P) {
     const double ideal = AirGasConstant * T / P;
-    return Positive(CubicRealRoots(1, -ideal, -ideal * B, -ideal * C).largest);
+    return Positive(LargestRealRoot(-ideal, -ideal * B, -ideal * C));
 }
 
 /// In kJ/kg, of air whose vapour has the mole fraction xw. Undefined where no dry air is left.

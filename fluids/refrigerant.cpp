@@ -15,6 +15,7 @@ namespace {
 using Fluid = std::unique_ptr<TKm>;
 
 constexpr int NoFluidIndex = std::numeric_limits<std::int16_t>::min();
+constexpr char NoText[] = "N/A";
 
 std::string NameOf(const RefrigerantRow& row, int kind) {
     switch (kind) {
@@ -24,8 +25,6 @@ std::string NameOf(const RefrigerantRow& row, int kind) {
         default: return row.FullName();
     }
 }
-
-constexpr char NoText[] = "N/A";
 
 std::string NameOf(const Fluid& fluid, int kind) {
     return fluid ? NameOf(fluid->Row(), kind) : NoText;

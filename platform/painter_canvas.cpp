@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include <QFontMetrics>
 #include <QPaintEngine>
@@ -44,6 +43,16 @@ bool StrokesFasterInPieces(const QPainter& painter) {
            pen.width() <= WidestWithoutJoints;
 }
 
+/// Whether all within `reach` of `bounds` misses the image that is painted, as most of a deeply
+/// zoomed drawing does. Qt would find that out only after building the outlines.
+bool MissesImage(const QPainter& painter, const QRectF& bounds, double reach) {
+    const QPaintDevice& device = *painter.device();
+    return device.devType() == QInternal::Image &&
+           !painter.deviceTransform()
+                .mapRect(bounds + (QMarginsF() + reach))
+                .intersects(QRectF(0, 0, device.width(), device.height()));
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, double pixelsPerInch)
@@ -54,16 +63,17 @@ PainterCanvas::PainterCanvas(QPainter& painter, double pixelsPerInch)
 void PainterCanvas::Polyline(std::span<const QPointF> points) {
     if (points.size() < 2) return;
     const QPen pen = ToQPen(CurrentPen());
-    painter_.setPen(pen);
+    QPolygonF path(QList<QPointF>(points.begin(), points.end()));
+    if (MissesImage(painter_, path.boundingRect(), pen.width() + 1)) return;
 
-    std::vector<QPointF> path(points.begin(), points.end());
+    painter_.setPen(pen);
     for (QPointF& point : path) point += ToPixelGrid(pen);
     if (StrokesFasterInPieces(painter_)) {
         QList<QLineF> pieces;
-        for (std::size_t i = 1; i < path.size(); ++i) pieces.emplace_back(path[i - 1], path[i]);
+        for (qsizetype i = 1; i < path.size(); ++i) pieces.emplace_back(path[i - 1], path[i]);
         painter_.drawLines(pieces);
     } else {
-        painter_.drawPolyline(path.data(), static_cast<int>(path.size()));
+        painter_.drawPolyline(path);
     }
 }
 
@@ -78,6 +88,7 @@ void PainterCanvas::Rectangle(const QRect& area) {
 }
 
 void PainterCanvas::TextOut(QPoint topLeft, const QString& text, double angle) {
+    if (MissesImage(painter_, QRectF(topLeft, topLeft), TextWidth(text) + 2 * TextHeight())) return;
     const QTransform before = painter_.transform();
     painter_.translate(topLeft);
     painter_.rotate(-qRadiansToDegrees(angle));

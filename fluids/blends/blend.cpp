@@ -121,7 +121,7 @@ double TKmMixture::GetLiquidCp(double T) {
     const double p = bubbleLine_.At(*this, Temperature, T).at.p;
     const auto enthalpy = [&](double at) { return GetEnthalpy(at, GetLiquidVolume(at, p)); };
     const double dT = SmoothStep(T, TemperatureStep);
-    return (enthalpy(T + dT) - enthalpy(T)) / dT;
+    return Positive((enthalpy(T + dT) - enthalpy(T)) / dT);
 }
 
 TwoPhaseRange TKmMixture::RangeAt(Variable given, double value) {

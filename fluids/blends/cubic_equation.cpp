@@ -27,7 +27,7 @@ struct ValueAndSlope {
 
 /// √α of a component, at T with √(T / Tc) = rootTr.
 ValueAndSlope RootAlpha(const CubicParameters& cubic, double T, double Tc, double rootTr) {
-    const double rootTrSlope = rootTr / (2 * T);
+    const double rootTrSlope = rootTr * (0.5 / T);
     double kappa = cubic.kappa0;
     double kappaSlope = 0;
     if (HasKappa1Term(T, Tc)) {
@@ -53,7 +53,7 @@ CubicEquation::CubicEquation(std::span<const Component> components,
              .cubic = component.cubic,
              .idealGas = {{.series = component.cp0}, ZeroCelsius, component.hRef, component.sRef},
              .rootAc = std::sqrt(component.cubic.ac),
-             .rootTc = std::sqrt(component.constants.Tc)});
+             .inverseRootTc = 1 / std::sqrt(component.constants.Tc)});
     }
     auto kij = interactions.begin();
     for (std::size_t i = 0; i < n; ++i) {
@@ -76,13 +76,13 @@ FluidConstants CubicEquation::PseudoCriticalData(const CompositionArray& z) cons
     return mean;
 }
 
-double CubicEquation::SmoothStep(double T, double step) const {
+std::optional<double> CubicEquation::BreakBetween(double T1, double T2) const {
     for (const Member& member : members_) {
         const double Tc = member.constants.Tc;
-        if (member.cubic.kappa1 != 0 && HasKappa1Term(T, Tc) != HasKappa1Term(T + step, Tc))
-            return -step;
+        if (member.cubic.kappa1 != 0 && HasKappa1Term(T1, Tc) != HasKappa1Term(T2, Tc))
+            return KappaSwitch * Tc;
     }
-    return step;
+    return std::nullopt;
 }
 
 Mixture::Mixture(const CubicEquation& equation, double T, const CompositionArray& z)
@@ -95,7 +95,7 @@ Mixture::Mixture(const CubicEquation& equation, double T, const CompositionArray
     for (std::size_t i = 0; i < n; ++i) {
         const CubicEquation::Member& member = members_[i];
         const auto [value, slope] =
-            RootAlpha(member.cubic, T, member.constants.Tc, rootT / member.rootTc);
+            RootAlpha(member.cubic, T, member.constants.Tc, rootT * member.inverseRootTc);
         rootA[i] = {member.rootAc * value, member.rootAc * slope};
         b_ += z[i] * member.cubic.b;
         c_ += z[i] * member.cubic.c;
@@ -112,11 +112,13 @@ Mixture::Mixture(const CubicEquation& equation, double T, const CompositionArray
 }
 
 double Mixture::GetMolarVolume(Root root, double p) const {
-    // The cubic in the compressibility Z = p V / (R T).
-    const double idealVolume = R * T_ / Positive(p);
-    const double A = a_ / (R * T_ * idealVolume), B = b_ / idealVolume, C = c_ / idealVolume;
-    const CubicRoots Z = CubicRealRoots(1, C - 1, A - B * (B + 2 * C) - B - C, B * (B * C + C - A));
-    const double V = idealVolume * (root == Root::Liquid ? Z.smallest : Z.largest);
+    // Z³ + c1 Z² + c2 Z + c3 = 0 in the compressibility Z = p V / (R T).
+    const double idealDensity = Positive(p) / (R * T_);
+    const double A = a_ * (idealDensity / (R * T_)), B = b_ * idealDensity, C = c_ * idealDensity;
+    const double c1 = C - 1, c2 = A - B * (B + 2 * C) - B - C, c3 = B * (B * C + C - A);
+    const double Z =
+        root == Root::Liquid ? CubicRealRoots(c1, c2, c3).smallest : LargestRealRoot(c1, c2, c3);
+    const double V = Z * (R * T_ / p);
     return V > b_ ? V : Undefined;
 }
 

@@ -8,6 +8,7 @@
 // here: V in m³/kmol, enthalpy in J/kmol, entropy in J/(kmol K).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,9 +41,14 @@ public:
     /// The means of the components' constants, by mole fraction.
     FluidConstants PseudoCriticalData(const CompositionArray& z) const;
 
-    /// `step`, or `-step` if that would pass 0.7 Tc of a component: there the slope of α jumps, and
-    /// with it enthalpy and entropy.
-    double SmoothStep(double T, double step) const;
+    /// The break between two temperatures, if there is one. At 0.7 Tc of a component the slope of
+    /// its α jumps, and with it enthalpy and entropy.
+    std::optional<double> BreakBetween(double T1, double T2) const;
+
+    /// The step of a difference quotient at T: `step`, or `-step` if that would span a break.
+    double SmoothStep(double T, double step) const {
+        return BreakBetween(T, T + step) ? -step : step;
+    }
 
 private:
     friend class Mixture;
@@ -52,7 +58,7 @@ private:
         CubicParameters cubic;
         IdealGas idealGas;  // its Energy is the integral of cp0, in kJ/kmol
         double rootAc;
-        double rootTc;
+        double inverseRootTc;
         ComponentValues affinity;  // 1 - kij
     };
 

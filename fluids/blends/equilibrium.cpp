@@ -5,13 +5,6 @@
 #include <numeric>
 
 namespace tarvone {
-namespace {
-
-/// The least ratio of the volumes of two phases. True ones come closer only in the last tenths of a
-/// kelvin below the critical point.
-constexpr double DistinctVolumeRatio = 1.2;
-
-}  // namespace
 
 Phase EvaluatePhase(const CubicEquation& equation, Root root, const Conditions& at,
                     const CompositionArray& z, CaloricProperty property) {
@@ -28,8 +21,8 @@ MixVector FugacityGaps(const Phase& a, const Phase& b) {
     return gaps;
 }
 
-bool AreDistinct(const Phase& liquid, const Phase& vapour) {
-    return vapour.V > DistinctVolumeRatio * liquid.V;
+bool AreDistinct(const Phase& liquid, const Phase& vapour, double volumeRatio) {
+    return vapour.V > volumeRatio * liquid.V;
 }
 
 double SmoothStep(const CubicEquation& equation, const Conditions& at, Variable variable,

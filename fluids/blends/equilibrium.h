@@ -38,8 +38,11 @@ Phase EvaluatePhase(const CubicEquation& equation, Root root, const Conditions& 
 /// The residuals of equilibrium, one for each component; the places after them hold 0.
 MixVector FugacityGaps(const Phase& a, const Phase& b);
 
+/// The volumes of two true phases are closer only within 0.01 K of the critical point.
+inline constexpr double LeastVolumeRatio = 1.04;
+
 /// False when the two are one and the same phase, which satisfies the equations at any conditions.
-bool AreDistinct(const Phase& liquid, const Phase& vapour);
+bool AreDistinct(const Phase& liquid, const Phase& vapour, double volumeRatio = LeastVolumeRatio);
 
 /// The step of a difference quotient in a variable: `step`, or `-step` to keep clear of a break.
 double SmoothStep(const CubicEquation& equation, const Conditions& at, Variable variable,

@@ -10,7 +10,6 @@ namespace tarvone {
 namespace {
 
 constexpr int MaxPasses = 25;
-constexpr double CompositionTolerance = 0.001;
 
 /// One of the four searches. Its unknowns are the variable sought and the incipient composition.
 struct Method {
@@ -20,7 +19,22 @@ struct Method {
     double compositionStep;
     FadingDamping damping;
     double tolerance;  // K or Pa
+    double compositionTolerance = 0.001;
+    /// Phases that are more alike than this are too near the critical point for these steps and
+    /// tolerances to tell them from one phase.
+    double volumeRatio = 3;
 };
+
+/// The method for a start that is nearly right, and fit for the critical region.
+constexpr Method Refined(const Method& method) {
+    return {.incipient = method.incipient,
+            .sought = method.sought,
+            .step = method.step / 100,
+            .compositionStep = 1e-7,
+            .tolerance = method.tolerance / 1000,
+            .compositionTolerance = 1e-6,
+            .volumeRatio = LeastVolumeRatio};
+}
 
 constexpr Method BubbleTemperature{Root::Vapour, Temperature, 0.001, 1e-5, {0.9}, 0.1};
 constexpr Method DewTemperature{Root::Liquid, Temperature, 0.001, 1e-5, {0.8}, 0.1};
@@ -58,7 +72,7 @@ public:
 
     SaturationPoint Find(double value) const {
         if (!(value > 0)) return None();
-        if (const auto point = Iterate(RoughPoint(value), method_.damping)) return *point;
+        if (const auto point = Iterate(RoughPoint(value), method_)) return *point;
         return Approach(value).value_or(None());
     }
 
@@ -83,36 +97,36 @@ private:
         return point;
     }
 
-    std::optional<SaturationPoint> Iterate(SaturationPoint point, FadingDamping damping) const {
+    std::optional<SaturationPoint> Iterate(SaturationPoint point, const Method& method) const {
         auto& [at, w] = point;
-        const bool bubble = method_.incipient == Root::Vapour;
+        const bool bubble = method.incipient == Root::Vapour;
         const auto bulkAt = [&](const Conditions& conditions) {
             return EvaluatePhase(equation_, bubble ? Root::Liquid : Root::Vapour, conditions, z_);
         };
         const auto incipientAt = [&](const Conditions& conditions,
                                      const CompositionArray& fractions) {
-            return EvaluatePhase(equation_, method_.incipient, conditions, fractions);
+            return EvaluatePhase(equation_, method.incipient, conditions, fractions);
         };
 
         for (int pass = 1; pass <= MaxPasses; ++pass) {
             const Phase bulk = bulkAt(at), incipient = incipientAt(at, w);
             NewtonSystem system(n_, FugacityGaps(bulk, incipient));
 
-            const Conditions raised = Shifted(at, method_.sought, method_.step);
-            system.SetColumn(0, FugacityGaps(bulkAt(raised), incipientAt(raised, w)), method_.step);
+            const Conditions raised = Shifted(at, method.sought, method.step);
+            system.SetColumn(0, FugacityGaps(bulkAt(raised), incipientAt(raised, w)), method.step);
             for (int i = 0; i < n_ - 1; ++i) {
-                const Phase richer = incipientAt(at, Shifted(w, n_, i, method_.compositionStep));
-                system.SetColumn(1 + i, FugacityGaps(bulk, richer), method_.compositionStep);
+                const Phase richer = incipientAt(at, Shifted(w, n_, i, method.compositionStep));
+                system.SetColumn(1 + i, FugacityGaps(bulk, richer), method.compositionStep);
             }
             if (!system.Solve()) break;
 
-            at.*method_.sought += damping(pass) * system.Step(0);
-            const double compositionChange = system.Advance(w, n_, 1, damping(pass));
-            if (std::abs(system.Step(0)) <= method_.tolerance &&
-                compositionChange <= CompositionTolerance) {
-                const bool twoPhases =
-                    bubble ? AreDistinct(bulk, incipient) : AreDistinct(incipient, bulk);
-                if (twoPhases && at.*method_.sought > 0) return point;
+            at.*method.sought += method.damping(pass) * system.Step(0);
+            const double compositionChange = system.Advance(w, n_, 1, method.damping(pass));
+            if (std::abs(system.Step(0)) <= method.tolerance &&
+                compositionChange <= method.compositionTolerance) {
+                const bool twoPhases = AreDistinct(bubble ? bulk : incipient,
+                                                   bubble ? incipient : bulk, method.volumeRatio);
+                if (twoPhases && at.*method.sought > 0) return point;
                 break;
             }
         }
@@ -127,7 +141,7 @@ private:
 
         const FluidConstants mean = equation_.PseudoCriticalData(z_);
         const Conditions cool{.T = 0.8 * mean.Tc, .p = 0.15 * mean.pc};
-        auto point = Iterate(RoughPoint(cool.*given_), method_.damping);
+        auto point = Iterate(RoughPoint(cool.*given_), method_);
         if (!point) return std::nullopt;
 
         const double from = ToCoordinate(given_, cool.*given_);
@@ -141,7 +155,7 @@ private:
             guess.at.*given_ = last ? value : FromCoordinate(given_, from + (done + stride) * way);
             guess.at.*method_.sought = FromCoordinate(method_.sought, sought + stride * slope);
 
-            const auto next = Iterate(guess, FadingDamping{});
+            const auto next = Iterate(guess, Refined(method_));
             if (!next) {
                 stride /= 2;
                 continue;

@@ -60,7 +60,8 @@ double TKm::GetSatLiquidEntropy(double T) {
 }
 
 double TKm::GetLiquidCp(double T) {
-    return (GetSatLiquidEnthalpy(T + LiquidCpStep) - GetSatLiquidEnthalpy(T)) / LiquidCpStep;
+    const double rise = GetSatLiquidEnthalpy(T + LiquidCpStep) - GetSatLiquidEnthalpy(T);
+    return Positive(rise / LiquidCpStep);
 }
 
 double TKm::GetEnthalpyTP(double T, double p) const {
@@ -73,12 +74,12 @@ double TKm::GetEntropyTP(double T, double p) const {
 
 double TKm::GetGasCp(double T, double p) const {
     const double dT = SmoothStep(T, TemperatureStep);
-    return (GetEnthalpyTP(T + dT, p) - GetEnthalpyTP(T, p)) / dT;
+    return Positive((GetEnthalpyTP(T + dT, p) - GetEnthalpyTP(T, p)) / dT);
 }
 
 double TKm::GetGasCv(double T, double v) const {
-    return TemperatureSlope(&TKm::GetEnthalpy, T, v) -
-           v * TemperatureSlope(&TKm::GetPressure, T, v);
+    return Positive(TemperatureSlope(&TKm::GetEnthalpy, T, v) -
+                    v * TemperatureSlope(&TKm::GetPressure, T, v));
 }
 
 double TKm::GetSoundVelocity(double T, double v, double p) const {

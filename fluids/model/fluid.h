@@ -128,8 +128,7 @@ protected:
     double SolveVolume(double T, double p, const VolumeSearch& search) const;
 
     /// Newton's method in T and v on the pressure and one more property.
-    GasState SolveState(Property property, double target, double p,
-                        const StateSearch& search) const;
+    GasState SolveState(Property property, double target, double p, StateSearch search) const;
 
 private:
     /// A property with its partial derivatives, by forward differences.
@@ -141,7 +140,10 @@ private:
 
     Gradient GradientOf(Property property, double T, double v) const;
     double TemperatureSlope(Property property, double T, double v) const;
+    GasState IterateState(Property property, double target, double p,
+                          const StateSearch& search) const;
     double SolveTemperature(Property property, double target, double v) const;
+    double SolveIsochore(double v, double p, double T) const;
     double SatVapourVolume(double T);
 
     const RefrigerantRow& row_;

@@ -32,12 +32,17 @@ double TKm::GetSatTemperature(double p) {
     for (int pass = 0; pass < MaxPasses; ++pass) {
         const double slope = (GetSatPressure(T + TemperatureStep) - p - f) / TemperatureStep;
         const double change = slope == 0 ? FlatTemperatureMove : -f / slope;
+        const double before = T;
         if (slope == 0) {  // some correlations stay at pc above Tc
             T = T + change > Tc ? Tc - TemperatureTolerance : T + change;
         } else {
             T += Cautious(pass) * change;
         }
         f = GetSatPressure(T) - p;
+        if (std::isnan(f) && T > Tc) {  // others end there
+            T = (before + Tc) / 2;
+            f = GetSatPressure(T) - p;
+        }
         if (std::abs(change) < TemperatureTolerance && std::abs(f / p) < PressureTolerance) {
             return Positive(T);
         }
@@ -64,7 +69,8 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
         const double slope = (GetPressure(T, v + dv) - p - f) / dv;
         const bool pressureMet = std::abs(f / p) < RelativeTolerance;
 
-        if (std::abs(slope) < FlatPressureSlope) {
+        // Below 1 Pa the whole isotherm is that shallow, without being flat.
+        if (std::abs(slope) < FlatPressureSlope && std::abs(slope) < 0.1 * p / v) {
             if (pressureMet) return v;
             v *= 1 + std::copysign(search.flatShift * search.scale, slope);
         } else {
@@ -96,8 +102,18 @@ GasState TKm::FindStatePH(double h, double p) const {
                        .restartsNegativeVolume = true});
 }
 
-GasState TKm::SolveState(Property property, double target, double p,
-                         const StateSearch& search) const {
+GasState TKm::SolveState(Property property, double target, double p, StateSearch search) const {
+    const GasState state = IterateState(property, target, p, search);
+    if (!std::isnan(state.T)) return state;
+
+    // Long steps can go astray in the dense gas above the critical point.
+    search.startTemperature = GetCritTemperature();
+    search.damping = {0.1, 31};
+    return IterateState(property, target, p, search);
+}
+
+GasState TKm::IterateState(Property property, double target, double p,
+                           const StateSearch& search) const {
     double T = search.startTemperature;
     double v = GasConstant() * T / p;
     const double volumeTolerance = RelativeTolerance * v;
@@ -117,7 +133,8 @@ GasState TKm::SolveState(Property property, double target, double p,
         if (std::isnan(T)) break;
         if (std::abs(dT) < TemperatureTolerance && std::abs(dv) < volumeTolerance &&
             std::abs(dp) < RelativeTolerance * p && std::abs(miss) < search.tolerance) {
-            return {T, v};
+            // Thousands of kelvin up, where the fitted heat capacity is negative, lie false roots.
+            return caloric.dT > 0 ? GasState{T, v} : GasState{};
         }
         if (search.restartsNegativeVolume && v < 0) v = 0.5 * GetCritVolume();
     }
@@ -125,16 +142,25 @@ GasState TKm::SolveState(Property property, double target, double p,
 }
 
 double TKm::GetTemperaturePV(double v, double p) const {
+    const double Tc = GetCritTemperature();
+    const double T = SolveIsochore(v, p, v < 1.5 * GetCritVolume() ? Tc : p * v / GasConstant());
+    // An ideal gas is far too cold a start for a dense one.
+    return std::isnan(T) ? SolveIsochore(v, p, Tc) : T;
+}
+
+double TKm::SolveIsochore(double v, double p, double T) const {
     constexpr double Step = 0.1;  // K; also the tolerance
 
-    double T = v < 1.5 * GetCritVolume() ? GetCritTemperature() : p * v / GasConstant();
     for (int pass = 0; pass < MaxPasses; ++pass) {
         const double f = GetPressure(T, v) - p;
         const double slope = (GetPressure(T + Step, v) - p - f) / Step;
         const double dT =
             std::abs(slope) < FlatPressureSlope ? std::copysign(Step, slope) : -f / slope;
         T += dT;
-        if (std::abs(f / p) < RelativeTolerance && std::abs(dT) < Step) return Positive(T);
+        if (std::abs(f / p) < RelativeTolerance && std::abs(dT) < Step) {
+            // Where the pressure falls with the temperature the equation is far out of its range.
+            return slope > 0 ? Positive(T) : Undefined;
+        }
     }
     return Undefined;
 }

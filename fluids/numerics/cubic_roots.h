@@ -8,7 +8,10 @@ struct CubicRoots {
     double largest;
 };
 
-/// The real roots of A x³ + B x² + C x + D = 0. A single real root stands in all three places.
-CubicRoots CubicRealRoots(double A, double B, double C, double D);
+/// The real roots of x³ + b x² + c x + d = 0. A single real root stands in all three places.
+CubicRoots CubicRealRoots(double b, double c, double d);
+
+/// The largest of them, found faster.
+double LargestRealRoot(double b, double c, double d);
 
 }  // namespace tarvone

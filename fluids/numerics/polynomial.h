@@ -1,6 +1,7 @@
 #pragma once
 
-// Power series c[0] + c[1] x + c[2] x² + ..., by Horner's rule.
+// Power series c[0] + c[1] x + c[2] x² + ..., by Horner's rule. The loops are unrolled so that the
+// factors k and 1 / k become constants: the models spend much of their time here.
 
 #include <array>
 #include <cstddef>
@@ -10,6 +11,7 @@ namespace tarvone {
 template <std::size_t N>
 constexpr double Polynomial(const std::array<double, N>& c, double x) {
     double sum = c[N - 1];
+#pragma GCC unroll 16
     for (std::size_t k = N - 1; k > 0; --k) sum = sum * x + c[k - 1];
     return sum;
 }
@@ -23,6 +25,7 @@ constexpr double Polynomial(const double (&c)[N], double x) {
 template <std::size_t N>
 constexpr double PolynomialSlope(const std::array<double, N>& c, double x) {
     double sum = 0;
+#pragma GCC unroll 16
     for (std::size_t k = N - 1; k > 0; --k) sum = sum * x + k * c[k];
     return sum;
 }
@@ -31,7 +34,8 @@ constexpr double PolynomialSlope(const std::array<double, N>& c, double x) {
 template <std::size_t N>
 constexpr double PolynomialIntegral(const std::array<double, N>& c, double x) {
     double sum = 0;
-    for (std::size_t k = N; k > 0; --k) sum = (sum + c[k - 1] / k) * x;
+#pragma GCC unroll 16
+    for (std::size_t k = N; k > 0; --k) sum = (sum + c[k - 1] * (1.0 / k)) * x;
     return sum;
 }
 
@@ -39,7 +43,8 @@ constexpr double PolynomialIntegral(const std::array<double, N>& c, double x) {
 template <std::size_t N>
 constexpr double PolynomialIntegralOverX(const std::array<double, N>& c, double x) {
     double sum = 0;
-    for (std::size_t k = N - 1; k > 0; --k) sum = (sum + c[k] / k) * x;
+#pragma GCC unroll 16
+    for (std::size_t k = N - 1; k > 0; --k) sum = (sum + c[k] * (1.0 / k)) * x;
     return sum;
 }
 

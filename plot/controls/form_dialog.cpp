@@ -55,6 +55,18 @@ void FormDialog::reject() {
     QDialog::reject();
 }
 
+QLayout* FormDialog::CommandRow(const std::vector<Command>& commands) {
+    auto* row = new QHBoxLayout;
+    for (const Command& command : commands) {
+        auto* button = new QPushButton(command.caption);
+        button->setFocusPolicy(Qt::TabFocus);
+        connect(button, &QPushButton::clicked, this, Guarded(command.handler));
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
+}
+
 bool FormDialog::CommitFields() {
     for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>()) spin->interpretText();
     return std::ranges::all_of(findChildren<TNumInp*>(), [](TNumInp* field) {

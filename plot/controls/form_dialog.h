@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QDialog>
 
 class QDialogButtonBox;
@@ -29,6 +32,14 @@ protected:
 
     QVBoxLayout& Body() const { return *body_; }
     QDialogButtonBox& Buttons() const { return *buttons_; }
+
+    struct Command {
+        QString caption;
+        std::function<void()> handler;  ///< an error that escapes it is shown
+    };
+
+    /// A row of further buttons for the body. Like Cancel, they work whatever the fields hold.
+    QLayout* CommandRow(const std::vector<Command>& commands);
 
     /// Takes what was typed into the enabled numeric boxes and spin edits. False, after a message,
     /// when one of them refuses it.

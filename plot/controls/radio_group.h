@@ -22,21 +22,26 @@ public:
     };
 
     explicit RadioGroup(const std::vector<Option>& options,
-                        QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
-        auto* layout = new QBoxLayout(direction, this);
-        layout->setContentsMargins({});
+                        QBoxLayout::Direction direction = QBoxLayout::TopToBottom)
+        : layout_(new QBoxLayout(direction, this)) {
+        layout_->setContentsMargins({});
         for (const Option& option : options) {
             auto* button = Named<QRadioButton>(option.name, option.caption);
-            layout->addWidget(button);
+            layout_->addWidget(button);
             buttons_->addButton(button, static_cast<int>(option.value));
         }
-        layout->addStretch();
+        layout_->addStretch();
         Select(options.front().value);
     }
 
     Enum Value() const { return static_cast<Enum>(buttons_->checkedId()); }
     void Select(Enum value) { Button(value).setChecked(true); }
     QAbstractButton& Button(Enum value) const { return *buttons_->button(static_cast<int>(value)); }
+
+    /// Puts a widget that belongs to one of the values right after that value's button.
+    void AddBelow(Enum value, QWidget* detail) {
+        layout_->insertWidget(layout_->indexOf(&Button(value)) + 1, detail);
+    }
 
     /// Runs `handler` whenever another button becomes the checked one, by the user or by Select.
     template <class Handler>
@@ -48,6 +53,7 @@ public:
     }
 
 private:
+    QBoxLayout* layout_;
     QButtonGroup* buttons_ = new QButtonGroup(this);
 };
 

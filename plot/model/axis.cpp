@@ -23,6 +23,11 @@ int TickAndGap(const TAxisTickGrid& axis, double pixelsPerMm) {
 
 }  // namespace
 
+Range OrderedRange(Range range) {
+    const auto [low, high] = std::minmax(range.min, range.max);
+    return {low, std::max(high, WidenedMax(low))};
+}
+
 bool TAxisTitle::HasTitle() const {
     return !RemoveBlanks(Title.Value).isEmpty();
 }

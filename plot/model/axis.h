@@ -16,6 +16,9 @@ inline constexpr double AxisResolution = 1e-6;
 inline constexpr std::array MinorTickChoices{1, 4, 8, 10, 17, 44, 89};
 inline constexpr int DefaultLogMinorTicks = 8;
 
+/// The same limits with the smaller first, and at least AxisResolution apart.
+Range OrderedRange(Range range);
+
 enum class AxisOrientation : std::uint8_t { X, Y };
 
 /// The axis line.

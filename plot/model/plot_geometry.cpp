@@ -1,6 +1,13 @@
 #include "plot/model/plot_geometry.h"
 
+#include <algorithm>
+
 namespace tarvone {
+
+bool PlotGeometry::HasPlotArea() const {
+    return XLeft + XRight < Width && YTop + YBottom < Height &&
+           std::min({XLeft, XRight, YTop, YBottom}) >= -LargestPlotSize;
+}
 
 AxisScale::AxisScale(Range range, bool logarithmic, int pixelOfMin, int pixelOfMax)
     : logarithmic_(logarithmic),
@@ -34,6 +41,16 @@ std::optional<TCoordinate> PlotTransform::TryPixelToWorld(QPointF pixel) const {
     const TCoordinate point = PixelToWorld(pixel);
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
     return point;
+}
+
+std::optional<TCoordinate> PlotTransform::PointInPlotArea(QPoint pixel) const {
+    const std::optional<TCoordinate> point = TryPixelToWorld(pixel);
+    if (!point || !geometry_.Frame().contains(pixel)) return std::nullopt;
+    const auto within = [](double value, Range range) {
+        const auto [low, high] = std::minmax(range.min, range.max);
+        return std::clamp(value, low, high);
+    };
+    return TCoordinate{within(point->x, geometry_.XRange), within(point->y, geometry_.YRange)};
 }
 
 }  // namespace tarvone

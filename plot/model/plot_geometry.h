@@ -10,6 +10,9 @@
 
 namespace tarvone {
 
+/// The most pixels across or down that plot files and metafiles can describe.
+inline constexpr int LargestPlotSize = 32767;
+
 /// A point in the units of the axes.
 struct TCoordinate {
     double x = 0;
@@ -45,6 +48,9 @@ struct PlotGeometry {
 
     /// The plot area; its outermost pixels are those of the axes and the border.
     QRect Frame() const { return {QPoint(XLeft, YTop), QPoint(Width - XRight, Height - YBottom)}; }
+
+    /// False when the margins leave no room, or reach far beyond any drawing.
+    bool HasPlotArea() const;
 
     bool InAxisRanges(TCoordinate point) const {
         return XRange.Contains(point.x) && YRange.Contains(point.y);
@@ -98,6 +104,10 @@ public:
     /// logarithmic axis, on overflow, or in a layout without a plot area.
     std::optional<QPoint> TryWorldToPixel(TCoordinate point) const;
     std::optional<TCoordinate> TryPixelToWorld(QPointF pixel) const;
+
+    /// Nothing for a pixel outside the frame; one on the frame gives a point within the axis
+    /// ranges, in spite of rounding.
+    std::optional<TCoordinate> PointInPlotArea(QPoint pixel) const;
 
 private:
     PlotGeometry geometry_;

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolBar>
 
 // Works the main window's menus and tool bar by the texts that the user sees.
@@ -36,6 +39,20 @@ inline QAction& ToolButton(const QMainWindow& window, const QString& tip) {
         if (action->isVisible() && action->toolTip() == tip) return *action;
     }
     throw std::logic_error("no tool-bar button " + tip.toStdString());
+}
+
+/// The fields of the status bar's readout, heads and values, with blanks between them.
+inline QString ReadoutText(const QMainWindow& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChild<QWidget*>("Readout")->findChildren<QLabel*>()) {
+        texts += label->text();
+    }
+    return texts.join(' ').trimmed();
+}
+
+inline void MoveMouse(QWidget& widget, QPoint pixel) {
+    QMouseEvent move(QEvent::MouseMove, pixel, widget.mapToGlobal(pixel), Qt::NoButton, {}, {});
+    QCoreApplication::sendEvent(&widget, &move);
 }
 
 }  // namespace tarvone::testing

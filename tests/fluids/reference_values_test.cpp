@@ -42,5 +42,13 @@ TEST(ReferenceValues, HoldForEveryFluid) {
     CheckFile("fluid_values.tsv");
 }
 
+TEST(ReferenceValues, HoldOnEveryBranchOfTheTransportFits) {
+    CheckFile("fluid_transport.tsv");
+}
+
+TEST(ReferenceValues, HoldAtTheEdgesOfTheModels) {
+    CheckFile("fluid_edges.tsv");
+}
+
 }  // namespace
 }  // namespace tarvone

@@ -1,0 +1,146 @@
+#include "app/cycle/input_page.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+
+#include "app/common/units.h"
+#include "app/cycle/calculation.h"
+#include "plot/controls/numeric_edit.h"
+#include "plot/model/plot_geometry.h"
+
+namespace tarvone {
+namespace {
+
+using C = CycleRecord;
+
+struct InputBox {
+    CycleValue value;
+    const char* name;
+    Range allowed;
+};
+
+InputBox BoxOf(CycleValue value, const TRefrigerant& fluid) {
+    const Range saturated{fluid.GetTMin() - ZeroCelsius, fluid.GetCritTemperature() - ZeroCelsius};
+    constexpr Range Difference{0, 100};
+    constexpr Range Drop{0, 10};
+    constexpr Range Efficiency{0.01, 1};
+    constexpr Range Load{0, 1e15};
+    const std::vector<InputBox> boxes{
+        {&C::Te, "EditTe", saturated},
+        {&C::DtSup, "EditDtSup", Difference},
+        {&C::DpEvap, "EditDpEvap", Drop},
+        {&C::DpSucLow, "EditDpSucLow", Drop},
+        {&C::DpDiscLow, "EditDpDiscLow", Drop},
+        {&C::NisLow, "EditNisLow", Efficiency},
+        {&C::Tc, "EditTc", saturated},
+        {&C::DtSub, "EditDtSub", Difference},
+        {&C::DpCond, "EditDpCond", Drop},
+        {&C::DpSucHigh, "EditDpSucHigh", Drop},
+        {&C::DpDiscHigh, "EditDpDiscHigh", Drop},
+        {&C::NisHigh, "EditNisHigh", Efficiency},
+        {&C::PInt, "EditPInt", {-ZeroCelsius, 1000}},
+        {&C::NeffHXInt, "EditNeffHXInt", Efficiency},
+        {&C::DtSupInt, "EditDtSupInt", Difference},
+        {&C::DpEvapInt, "EditDpEvapInt", Drop},
+        {&C::QInt, "EditQInt", Load},
+        {&C::Qe, "EditQe", Load},
+    };
+    return boxes.at(std::ranges::find(boxes, value, &InputBox::value) - boxes.begin());
+}
+
+}  // namespace
+
+CycleInputPage::CycleInputPage(CycleType type, TRefrigerant& fluid) : type_(type), fluid_(fluid) {
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(InputGroup(LowStageHeading(type), LowStageInputs()), 0, 0);
+    grid->addWidget(InputGroup(HighStageHeading(type), HighStageInputs(type)), 0, 1);
+    if (type != CycleType::OneStage) grid->addWidget(IntermediatePressureGroup(), 1, 0);
+    if (type == CycleType::ClosedIntercooler) {
+        grid->addWidget(
+            InputGroup("Heat exchanger in intercooler:", {{"Efficiency [0-1]:", &C::NeffHXInt}}), 1,
+            1);
+    }
+    if (type == CycleType::IntermediateLoad) {
+        std::vector<CycleRow> rows = IntermediateEvaporatorInputs();
+        rows.push_back({"Intermediate load  [kW]:", &C::QInt});
+        rows.push_back({"Load on low stage Qe [kW]:", &C::Qe});
+        grid->addWidget(InputGroup("Specifications (open intercooler):", rows), 1, 1);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+}
+
+CycleRecord CycleInputPage::Inputs() const {
+    CycleRecord inputs{.CycleType = type_};
+    for (const auto& [value, box] : boxes_) inputs.*value = box->Value();
+    if (inputs.IsTwoStage()) {
+        inputs.PIntRule = specify_->isChecked() ? PIntRule::Specified : rule_->Value();
+        inputs.PIntUnit = unit_->Value();
+    }
+    return inputs;
+}
+
+void CycleInputPage::ShowPIntInBar() {
+    const CycleRecord inputs = Inputs();
+    if (inputs.PIntRule != PIntRule::Specified || inputs.PIntUnit == PIntUnit::Bar) return;
+    const double bar = SpecifiedPressure(inputs, fluid_);
+    if (bar < 0 || bar > editPInt_->Max()) return;
+    editPInt_->SetValue(bar);
+    unit_->Select(PIntUnit::Bar);
+}
+
+TNumInp* CycleInputPage::AddBox(CycleValue value) {
+    const InputBox box = BoxOf(value, fluid_);
+    const TNumInp::Options options{.NumericType = ntFixed,
+                                   .Min = box.allowed.min,
+                                   .Max = box.allowed.max,
+                                   .Value = CycleRecord{}.*value};
+    return boxes_.emplace_back(value, Named<TNumInp>(box.name, options)).second;
+}
+
+QGroupBox* CycleInputPage::InputGroup(const QString& title, const std::vector<CycleRow>& rows) {
+    auto* group = new QGroupBox(title);
+    auto* form = new QFormLayout(group);
+    for (const auto& [caption, value] : rows) form->addRow(caption, AddBox(value));
+    return group;
+}
+
+QGroupBox* CycleInputPage::IntermediatePressureGroup() {
+    rule_ = new RadioGroup<PIntRule>({
+        {PIntRule::Sqrt, "RBSqrt", "Sqrt(Pc*Pe)"},
+        {PIntRule::SqrtDp, "RBSqrtDp", "Sqrt(Pe*Pc) + 0.35 [bar]"},
+        {PIntRule::SqrtTeTc, "RBSqrtTeTc", "Tc*Sqrt(Pc*Pe)/Te"},
+    });
+    specify_ = Named<QCheckBox>("CBSpecify", "Specify pressure:");
+    editPInt_ = AddBox(&C::PInt);
+    unit_ = new RadioGroup<PIntUnit>(
+        {{PIntUnit::Bar, "RBBar", "[Bar]"}, {PIntUnit::Celsius, "RBC", "[°C]"}},
+        QBoxLayout::LeftToRight);
+
+    // With loads given, the intermediate pressure is that of an evaporator: it has no rule.
+    const bool mustSpecify = type_ == CycleType::IntermediateLoad;
+    specify_->setChecked(mustSpecify);
+    specify_->setEnabled(!mustSpecify);
+    CBSpecifyClick(mustSpecify);
+    connect(specify_, &QCheckBox::toggled, this, &CycleInputPage::CBSpecifyClick);
+
+    auto* group = Named<QGroupBox>("GBIntermediate", "Calculate intermediate pressure as:");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(rule_, 0, 0, 1, 3);
+    grid->addWidget(specify_, 1, 0);
+    grid->addWidget(editPInt_, 1, 1);
+    grid->addWidget(unit_, 1, 2);
+    return group;
+}
+
+void CycleInputPage::CBSpecifyClick(bool specified) {
+    if (!specified) rule_->Select(PIntRule::Sqrt);
+    rule_->setEnabled(!specified);
+    editPInt_->setEnabled(specified);
+    unit_->setEnabled(specified);
+}
+
+}  // namespace tarvone

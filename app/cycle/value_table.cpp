@@ -1,0 +1,30 @@
+#include "app/cycle/value_table.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace tarvone {
+
+ValueTable::ValueTable(const QString& title, int rowsPerColumn)
+    : QGroupBox(title), grid_(new QGridLayout(this)), rowsPerColumn_(rowsPerColumn) {
+    grid_->setHorizontalSpacing(fontMetrics().height());
+    grid_->setRowStretch(rowsPerColumn, 1);
+}
+
+void ValueTable::Show(const std::vector<CycleRow>& rows, const CycleRecord* cycle) {
+    qDeleteAll(findChildren<QLabel*>());
+    for (int i = 0; const CycleRow& row : rows) {
+        auto* value = new QLabel(cycle ? ValueText(*cycle, row.value) : QString());
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setFocusPolicy(Qt::NoFocus);
+
+        const int column = 2 * (i / rowsPerColumn_);
+        grid_->addWidget(new QLabel(row.caption), i % rowsPerColumn_, column);
+        grid_->addWidget(value, i % rowsPerColumn_, column + 1);
+        grid_->setColumnStretch(column + 1, 1);
+        ++i;
+    }
+}
+
+}  // namespace tarvone

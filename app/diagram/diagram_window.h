@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/document/document_window.h"
+#include "plot/model/plot_model.h"
+
+namespace tarvone {
+
+class TPlotContainer;
+class TPlotSurface;
+
+/// A document that shows one plot, with the menus and commands that every kind of diagram has.
+class DiagramWindow : public DocumentWindow {
+    Q_OBJECT
+
+public:
+    TPlotSurface& Plot() const { return *plot_; }
+    TPlotContainer& PlotContainer() const { return *container_; }
+
+    int CursorIncrement() const override;
+
+protected:
+    /// What a plot file must hold, beyond the plot, for the readout to work again.
+    using PlotExtraValues = std::array<double, 2>;
+
+    /// What one kind of diagram adds to the menus, or words in its own way.
+    struct OwnMenuItems {
+        MenuItems format;   ///< ends the Format menu
+        MenuItems options;  ///< begins the Options menu
+        QString loadSettings;
+        QString saveSettings;
+        QString updateCoordinates;
+    };
+
+    DiagramWindow(Shell& shell, ToolbarKind kind, const QString& caption);
+
+    /// Called once, by the constructor of each kind.
+    void AddDiagramMenus(const OwnMenuItems& own);
+
+    /// The item that formats a family of curves.
+    MenuItem FormatFamily(const QString& caption, const QString& hint, int curveType);
+
+    void ShowPlot(PlotModel plot);
+
+    /// Asks for a plot file and shows it. Nothing on Cancel, and after a message on failure.
+    std::optional<PlotExtraValues> LoadPlot();
+
+    virtual PlotExtraValues ExtraValues() const = 0;
+
+    /// Shows the state at a point of the plot in the status bar.
+    virtual void ShowCursorState(TCoordinate point) = 0;
+
+private:
+    MenuItem FileMenu();
+    MenuItem EditMenu();
+    MenuItem DrawMenu();
+    MenuItem ViewMenu();
+    MenuItem FormatMenu(const OwnMenuItems& own);
+    MenuItem OptionsMenu(const OwnMenuItems& own);
+
+    void ChangeCursorIncrement(int change);
+    void UpdateCoordinates();
+
+    TPlotContainer* container_;
+    TPlotSurface* plot_;
+};
+
+}  // namespace tarvone

@@ -1,0 +1,73 @@
+#include "plot/dialogs/curve_files.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+
+#include "platform/common_dialogs.h"
+#include "platform/files.h"
+#include "plot/controls/export_dialog.h"
+#include "plot/controls/message_dialog.h"
+#include "plot/dialogs/columns_dialog.h"
+#include "plot/model/curve_text.h"
+
+namespace tarvone {
+namespace {
+
+constexpr auto WrongFormat = "Wrong file format!";
+
+/// Nothing on Cancel. Throws FileError.
+std::optional<TCurve> ReadCurve(QWidget* parent, const QByteArray& text) {
+    const qsizetype columnCount = CountColumns(text);
+    if (columnCount == 0) throw FileError(WrongFormat);
+    TColumnsDlg dialog(parent);
+    dialog.SetColumnCount(columnCount);
+    if (!dialog.Execute()) return std::nullopt;
+
+    auto points = ReadCurveText(text, dialog.GetColumns());
+    if (!points) throw FileError(WrongFormat);
+    TCurve curve;
+    curve.Items() = std::move(*points);
+    return curve;
+}
+
+}  // namespace
+
+TSeperatorDlg& CurveExportDialog() {
+    static std::unique_ptr<TSeperatorDlg> dialog;
+    if (!dialog) {
+        dialog = std::make_unique<TSeperatorDlg>();
+        qAddPostRoutine([] { dialog.reset(); });  // no widget may outlive the application
+    }
+    return *dialog;
+}
+
+std::optional<TCurve> LoadFromDataFile(QWidget* parent) {
+    const std::optional<QString> path = AskOpenFileName(parent, DataFileFilter);
+    if (!path) return std::nullopt;
+    try {
+        return ReadCurve(parent, ReadFile(*path));
+    } catch (const FileError&) {
+        ShowError(WrongFormat);
+        return std::nullopt;
+    }
+}
+
+bool SaveToDataFile(const TCurveBase& curve) {
+    TSeperatorDlg& dialog = CurveExportDialog();
+    dialog.SetFilter(DataFileFilter);
+    dialog.SetOverwriteCheck(true);
+    dialog.SelectSeparator(SeparatorKind::Space);
+    if (!dialog.Execute()) return false;
+
+    const CurveTextFormat format{dialog.SeparatorText(), dialog.Chars(), dialog.Decimals()};
+    try {
+        SaveFile(dialog.GetFileName(), WriteCurveText(curve.Items(), format));
+        return true;
+    } catch (const FileError&) {
+        ShowError("File error, could not open file!");
+        return false;
+    }
+}
+
+}  // namespace tarvone

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "plot/model/curve.h"
+
+class QWidget;
+
+// Reading and writing the text file of a curve, with the questions that go with it.
+
+namespace tarvone {
+
+class TSeperatorDlg;
+
+/// The one export dialog of all plots, which keeps its choices between uses.
+TSeperatorDlg& CurveExportDialog();
+
+/// Nothing on Cancel and, after a message, for a file that cannot be read to its end.
+std::optional<TCurve> LoadFromDataFile(QWidget* parent);
+
+/// False on Cancel and, after a message, when writing fails; an existing file is then as it was.
+bool SaveToDataFile(const TCurveBase& curve);
+
+}  // namespace tarvone

@@ -1,0 +1,94 @@
+#include "plot/model/curve_text.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/number_text.h"
+
+namespace tarvone {
+namespace {
+
+constexpr std::string_view LineEnds = "\r\n";
+constexpr std::string_view FieldSeparators = " ,;";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";  // spreadsheets begin their files so
+
+/// Hands out the pieces of a text that lie between runs of separators.
+class Splitter {
+public:
+    Splitter(std::string_view text, std::string_view separators)
+        : rest_(text), separators_(separators) {}
+
+    /// Empty once there are no more.
+    std::string_view Next() {
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(separators_), rest_.size()));
+        const std::string_view piece = rest_.substr(0, rest_.find_first_of(separators_));
+        rest_.remove_prefix(piece.size());
+        return piece;
+    }
+
+private:
+    std::string_view rest_;
+    std::string_view separators_;
+};
+
+Splitter Lines(QByteArrayView text) {
+    std::string_view content(text.data(), text.size());
+    if (content.starts_with(ByteOrderMark)) content.remove_prefix(ByteOrderMark.size());
+    return {content, LineEnds};
+}
+
+/// Empty when the line has no such column.
+std::string_view Field(std::string_view line, int column) {
+    Splitter fields(line, FieldSeparators);
+    std::string_view field = fields.Next();
+    for (int i = 1; i < column && !field.empty(); ++i) field = fields.Next();
+    return field;
+}
+
+std::optional<double> ParseField(std::string_view field) {
+    return ParseNumber(QString::fromLatin1(field.data(), std::ssize(field)));
+}
+
+}  // namespace
+
+void CurveTextFormat::WriteValue(QString& text, double value, bool isLast) const {
+    text += FormatFixed(value, Chars, Decimals);
+    if (!isLast) text += Separator;
+}
+
+QByteArray WriteCurveText(std::span<const TCoordinate> points, const CurveTextFormat& format) {
+    QString text;
+    for (const TCoordinate& point : points) {
+        format.WriteValue(text, point.x, false);
+        format.WriteValue(text, point.y, true);
+        text += '\n';
+    }
+    return text.toUtf8();
+}
+
+qsizetype CountColumns(QByteArrayView text) {
+    Splitter lines = Lines(text);
+    for (auto line = lines.Next(); !line.empty(); line = lines.Next()) {
+        qsizetype count = 0;
+        for (Splitter fields(line, FieldSeparators); !fields.Next().empty();) ++count;
+        if (count > 0) return count;
+    }
+    return 0;
+}
+
+std::optional<std::vector<TCoordinate>> ReadCurveText(QByteArrayView text, CurveColumns columns) {
+    std::vector<TCoordinate> points;
+    Splitter lines = Lines(text);
+    for (auto line = lines.Next(); !line.empty(); line = lines.Next()) {
+        const std::string_view xField = Field(line, columns.X);
+        const std::string_view yField = Field(line, columns.Y);
+        if (xField.empty() || yField.empty()) continue;
+        const auto x = ParseField(xField);
+        const auto y = ParseField(yField);
+        if (!x || !y) return std::nullopt;
+        points.push_back({*x, *y});
+    }
+    return points;
+}
+
+}  // namespace tarvone

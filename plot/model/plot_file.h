@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include <QByteArray>
+
+#include "plot/model/plot_model.h"
+
+// Plot files (.plt) and plot-settings files (.pls); docs/file-formats.md describes the bytes.
+// Both end in extra values, whose number and meaning the window that owns the plot decides.
+
+namespace tarvone {
+
+QByteArray PlotFileBytes(const PlotModel& plot, std::span<const double> extraValues);
+QByteArray SettingsFileBytes(const PlotModel& plot, std::span<const double> extraValues);
+
+// Reading gives `plot` with what the file holds in place of its own, and fills `extraValues`.
+// The bytes are not trusted: unless all is there and sane, FileError is thrown and nothing filled.
+
+PlotModel WithPlotFile(PlotModel plot, QByteArray bytes, std::span<double> extraValues);
+PlotModel WithSettingsFile(PlotModel plot, QByteArray bytes, std::span<double> extraValues);
+
+}  // namespace tarvone

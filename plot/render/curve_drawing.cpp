@@ -1,0 +1,144 @@
+#include "plot/render/curve_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plot/render/clipping.h"
+#include "plot/render/label_placement.h"
+#include "plot/render/text_output.h"
+
+namespace tarvone {
+namespace {
+
+/// A longer piece is thinned and drawn in parts: the cost of a stroke grows faster than its length.
+constexpr std::size_t LongestStroke = 1000;
+
+/// The width, in pixels, of the columns within which thinning keeps only the outline of a line.
+constexpr double ThinningColumn = 0.5;
+
+// A line longer than this, in pixels and in widths plus heights of its own outline, is a scribble.
+constexpr double ScribbleLength = 200'000;
+constexpr double ScribbleCrossings = 50;
+
+// The curve names, in pixels left of each name.
+constexpr int NameIndent = 22;
+constexpr int SampleStart = 2;
+constexpr int SampleEnd = 11;
+
+/// Of each run of points in one column: the first, the highest, the lowest and the last.
+std::vector<QPointF> Thinned(const std::vector<QPointF>& points) {
+    std::vector<QPointF> kept;
+    for (auto first = points.begin(); first != points.end();) {
+        const double left = std::floor(first->x() / ThinningColumn) * ThinningColumn;
+        const auto end = std::find_if(first + 1, points.end(), [left](QPointF point) {
+            return point.x() < left || point.x() >= left + ThinningColumn;
+        });
+        const auto [top, bottom] = std::ranges::minmax_element(first, end, {}, &QPointF::y);
+        for (const auto point : {first, std::min(top, bottom), std::max(top, bottom), end - 1}) {
+            if (kept.empty() || kept.back() != *point) kept.push_back(*point);
+        }
+        first = end;
+    }
+    return kept;
+}
+
+/// Noisy data covers itself so often that dashes and joints no longer show, though they would take
+/// minutes to draw.
+bool IsScribble(const std::vector<QPointF>& points) {
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += (points[i] - points[i - 1]).manhattanLength();
+    }
+    if (length < ScribbleLength) return false;
+    const auto [left, right] = std::ranges::minmax(points, {}, &QPointF::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &QPointF::y);
+    return length > ScribbleCrossings * (right.x() - left.x() + bottom.y() - top.y());
+}
+
+void DrawPiece(Canvas& canvas, std::vector<QPointF> points, TLineStyle style) {
+    if (points.size() > LongestStroke) points = Thinned(points);
+    const bool scribble = IsScribble(points);
+    if (scribble && style.PenStyle.Value != psClear) style.PenStyle.Value = psSolid;
+    style.ApplyToCanvas(canvas);
+
+    for (std::span<const QPointF> rest = points; rest.size() >= 2;) {
+        const auto stroke = rest.first(scribble ? 2 : std::min(rest.size(), LongestStroke));
+        canvas.Polyline(stroke);
+        rest = rest.subspan(stroke.size() - 1);
+    }
+}
+
+/// A level or upright line between two rows of pixels would be blurred over both.
+void SnapIfStraight(std::vector<QPointF>& points) {
+    const QPointF first = points.front();
+    if (std::ranges::all_of(points, [=](QPointF point) { return point.y() == first.y(); })) {
+        for (QPointF& point : points) point.setY(Round(first.y()));
+    } else if (std::ranges::all_of(points, [=](QPointF point) { return point.x() == first.x(); })) {
+        for (QPointF& point : points) point.setX(Round(first.x()));
+    }
+}
+
+}  // namespace
+
+void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transform) {
+    DrawCurve(canvas, curve, transform, curve.LineStyle.Color.Value);
+}
+
+void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transform, TColor color) {
+    if (curve.Count() < 2) return;
+    if (!curve.LineStyle.LineBetweenPoints.Value) {
+        for (const TCoordinate point : curve) {
+            if (transform.InAxisRanges(point))
+                canvas.SetPixel(transform.WorldToPixel(point), color);
+        }
+        return;
+    }
+
+    TLineStyle style = curve.LineStyle;
+    style.Color.Value = color;
+    for (std::vector<QPointF>& piece : VisiblePieces(curve, transform)) {
+        SnapIfStraight(piece);
+        DrawPiece(canvas, std::move(piece), style);
+    }
+}
+
+void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform) {
+    if (!curve.CurveLabel.IsShown()) return;
+    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
+    const QString text = curve.CurveLabel.LabelText();
+    const auto place = PlaceLabel(curve, {canvas.TextWidth(text), canvas.TextHeight()}, transform);
+    if (!place) return;
+
+    if (place->tick && !place->tick->isNull()) {
+        curve.LineStyle.ApplyToCanvas(canvas);
+        canvas.Line(place->tick->p1(), place->tick->p2());
+    }
+    TextOutRotated(canvas, place->point, place->angle, text);
+}
+
+void DrawNames(Canvas& canvas, const TCurves& curves, const QRect& frame) {
+    int columnWidth = NameIndent;
+    int rowHeight = 0;
+    for (const TCurve& curve : curves) {
+        curve.NameFont.ApplyToCanvas(canvas);
+        columnWidth = std::max(columnWidth, NameIndent + canvas.TextWidth(curve.DisplayName.Value));
+        rowHeight = std::max(rowHeight, canvas.TextHeight());
+    }
+
+    const int columns = (frame.right() - frame.left()) / columnWidth;
+    int column = 0;
+    int y = frame.top() + rowHeight;
+    for (const TCurve& curve : curves) {
+        if (column >= columns) {
+            column = 0;
+            y = std::min(y + rowHeight, IntegerLimit);
+        }
+        const int x = frame.left() + NameIndent + column++ * columnWidth;
+        curve.LineStyle.ApplyToCanvas(canvas);
+        canvas.Line(QPoint(x - SampleStart, y), QPoint(x - SampleEnd, y));
+        curve.NameFont.ApplyToCanvas(canvas);
+        TextOutVCentred(canvas, {x, y}, curve.DisplayName.Value);
+    }
+}
+
+}  // namespace tarvone

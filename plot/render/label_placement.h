@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <QLine>
+#include <QSize>
+
+#include "plot/model/curve.h"
+
+namespace tarvone {
+
+struct LabelPlace {
+    QPoint point;  ///< the bottom-left corner of the text, about which it is turned
+    double angle = 0;
+    std::optional<QLine> tick;  ///< from the frame toward a label outside it
+};
+
+/// Where the label of `curve` stands when its text measures `text`; nothing if it has no place.
+std::optional<LabelPlace> PlaceLabel(const TCurve& curve, QSize text,
+                                     const PlotTransform& transform);
+
+}  // namespace tarvone

@@ -1,0 +1,112 @@
+#include "plot/render/plot_drawing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "plot/render/axis_drawing.h"
+#include "plot/render/curve_drawing.h"
+#include "plot/render/text_output.h"
+
+namespace tarvone {
+namespace {
+
+/// Pixels between the legend's frame and its lines.
+constexpr int LogoPadding = 5;
+
+void DrawBackground(Canvas& canvas, const TPlotSettings& settings) {
+    canvas.SetPen({.Color = settings.BackgroundColor});
+    canvas.SetBrush({.Color = settings.BackgroundColor});
+    canvas.Rectangle(QRect(QPoint(), settings.PlotSize).adjusted(-1, -1, 1, 1));
+}
+
+void DrawFrameLines(Canvas& canvas, const QRect& frame) {
+    canvas.SetPen({});
+    canvas.Line(frame.topLeft(), frame.topRight());
+    canvas.Line(frame.bottomRight(), frame.topRight());
+}
+
+QRect LogoBox(LogoCorner corner, QSize size, const QRect& frame) {
+    QRect box(QPoint(), size);
+    switch (corner) {
+        case LogoCorner::BottomLeft: box.moveBottomLeft(frame.bottomLeft()); break;
+        case LogoCorner::TopLeft: box.moveTopLeft(frame.topLeft()); break;
+        case LogoCorner::BottomRight: box.moveBottomRight(frame.bottomRight()); break;
+        case LogoCorner::TopRight: box.moveTopRight(frame.topRight()); break;
+    }
+    return box;
+}
+
+void DrawLogo(Canvas& canvas, const TLogoList& logo, const QRect& frame, TColor background) {
+    const auto useFontOf = [&](const LogoLine& line) {
+        canvas.SetFont(WithSize(line.Font, Round(line.Font.Size * logo.Factor())));
+    };
+    const auto below = [&](int y) { return std::min(y + canvas.TextHeight(), IntegerLimit); };
+
+    QSize lines(0, 0);
+    for (const LogoLine& line : logo) {
+        useFontOf(line);
+        lines = {std::max(lines.width(), canvas.TextWidth(line.Text)), below(lines.height())};
+    }
+    const QRect box = LogoBox(logo.Corner, lines.grownBy(QMargins() + LogoPadding), frame);
+    canvas.SetPen({.Color = logo.FrameColor});
+    canvas.SetBrush({.Color = background, .Style = logo.BrushStyle});
+    canvas.Rectangle(box);
+
+    int y = box.top() + LogoPadding;
+    for (const LogoLine& line : logo) {
+        useFontOf(line);
+        y = below(y);
+        TextOutCentred(canvas, {box.left() + box.width() / 2, y}, line.Text);
+    }
+}
+
+void DrawText(Canvas& canvas, const TTextSettings& text, const PlotGeometry& geometry) {
+    const std::optional<QPoint> point = text.PixelPoint(geometry);
+    if (!point) return;
+    text.Font.ApplyToCanvas(canvas);
+    TextOutAligned(canvas, *point, text.Text.Value, text.Alignment, text.Angle.Value);
+}
+
+void DrawPageFrame(Canvas& canvas, const TPlotSettings& settings, const TPrintSettings& print) {
+    // On paper the drawing begins behind the unprintable strips; on the screen there are none.
+    const PrintPageLayout page = settings.Printing ? GetPrintPageLayout() : PrintPageLayout();
+    const auto inset = [&](const TInteger& margin, double strip, double pixelsPerMm) {
+        return Round(pixelsPerMm * settings.Zoom * std::max(margin.IntValue - strip, 0.0));
+    };
+    const QSize size = settings.PlotSize;
+    const QRect frame(
+        QPoint(inset(print.XLeft, page.LeftMm, settings.PixelsPerMmX),
+               inset(print.YTop, page.TopMm, settings.PixelsPerMmY)),
+        QPoint(size.width() - inset(print.XRight, page.RightMm, settings.PixelsPerMmX),
+               size.height() - inset(print.YBottom, page.BottomMm, settings.PixelsPerMmY)));
+    canvas.SetPen({});
+    canvas.Polyline(std::array<QPointF, 5>{frame.topLeft(), frame.bottomLeft(), frame.bottomRight(),
+                                           frame.topRight(), frame.topLeft()});
+}
+
+void DrawDiagram(Canvas& canvas, const PlotModel& plot) {
+    const TPlotSettings& settings = plot.PlotSettings;
+    const PlotTransform transform = plot.Transform();
+    const QRect frame = transform.Geometry().Frame();
+
+    DrawAxis(canvas, plot.XAxis);
+    DrawAxis(canvas, plot.YAxis);
+    if (settings.DrawBorder.Value) DrawFrameLines(canvas, frame);
+    for (const TCurve& curve : plot.Curves) DrawCurve(canvas, curve, transform);
+    for (const TCurve& curve : plot.Curves) DrawLabel(canvas, curve, transform);
+    if (settings.DisplayCurveNames) DrawNames(canvas, plot.Curves, frame);
+    if (plot.Logo.Visible) DrawLogo(canvas, plot.Logo, frame, settings.BackgroundColor);
+    for (const TTextSettings& text : plot.Texts) DrawText(canvas, text, transform.Geometry());
+}
+
+}  // namespace
+
+void DrawPlotOn(Canvas& canvas, const PlotModel& plot) {
+    DrawBackground(canvas, plot.PlotSettings);
+    if (plot.GetGeometry().HasPlotArea()) DrawDiagram(canvas, plot);
+    if (plot.PlotSettings.Wysiwyg && plot.PrintSettings.FramePlot.Value) {
+        DrawPageFrame(canvas, plot.PlotSettings, plot.PrintSettings);
+    }
+}
+
+}  // namespace tarvone

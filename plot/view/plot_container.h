@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include <QScrollArea>
+
+namespace tarvone {
+
+class TPlotSurface;
+
+/// The scrolling host of one plot surface. It sizes the surface for zoom and the page-true mode,
+/// and takes the keyboard focus for it.
+class TPlotContainer : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TPlotContainer(QWidget* parent = nullptr);
+
+    /// Takes the surface over, in place of an earlier one, and lets it fill the container.
+    void SetPlot(TPlotSurface* plot);
+    TPlotSurface* Plot() const;
+
+    /// In the page-true mode the surface shows the printer's sheet.
+    bool IsWysiwyg() const { return wysiwyg_; }
+    void SetWysiwyg(bool on);
+
+    /// Enlarges the surface; fonts, line widths and margins follow only in the page-true mode.
+    void Zoom(double factor);
+    void FitToScreen();
+    void RestoreZoom();
+
+    /// In the page-true mode, follows a change of paper or orientation and keeps the zoom.
+    void UpdatePageSize();
+
+    // The commands of the surface; see there.
+    void SavePlot(std::span<const double> extraValues);
+    void SavePlotSettings(std::span<const double> extraValues);
+    bool LoadPlot(std::span<double> extraValues);
+    bool LoadPlotSettings(std::span<double> extraValues);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillWithPlot();
+    void ResizePlot(QSize size);
+    void ShowPage(double zoom);
+    void HandleKeyWhileScrollable(const QKeyEvent& event, QPoint pointer);
+
+    bool wysiwyg_ = false;
+};
+
+}  // namespace tarvone

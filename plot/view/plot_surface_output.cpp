@@ -1,0 +1,147 @@
+// The commands of TPlotSurface that print, export, save and load.
+
+#include <QClipboard>
+#include <QLabel>
+#include <QScreen>
+
+#include "platform/application.h"
+#include "platform/common_dialogs.h"
+#include "platform/files.h"
+#include "plot/controls/message_dialog.h"
+#include "plot/model/plot_file.h"
+#include "plot/render/plot_output.h"
+#include "plot/view/plot_container.h"
+#include "plot/view/plot_surface.h"
+
+namespace tarvone {
+namespace {
+
+constexpr auto NoCurves = "No curves on plot";
+constexpr auto PlotFilter = "Plot files (*.plt)|*.plt";
+constexpr auto SettingsFilter = "Plot settings (*.pls)|*.pls";
+constexpr auto ImageFilter = "Windows Metafile (*.wmf)|*.wmf|Bitmap files (*.bmp)|*.bmp";
+
+/// The notice that stands in the middle of the screen while it lives.
+class TIsPrintingDialog : public QLabel {
+public:
+    TIsPrintingDialog()
+        : QLabel("Printing diagram...", nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
+        setWindowTitle("Printing");
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setMargin(2 * fontMetrics().height());
+        adjustSize();
+        move(screen()->availableGeometry().center() - rect().center());
+        show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+}  // namespace
+
+void TPlotSurface::PrintPlot() {
+    if (!Container()) return ShowError(NoCurves);
+    const QSize paper = GetScreenPageSize();
+    if (!CheckPainted() || !RunPrintDialog(this)) return;
+    if (GetScreenPageSize() != paper) Container()->UpdatePageSize();
+    if (plot_.Curves.IsEmpty()) return;
+
+    const TIsPrintingDialog notice;
+    PrintDocument(Application::Title(),
+                  [this](Canvas& page, const auto& /*newPage*/) { DrawOnPaper(page, plot_); });
+}
+
+void TPlotSurface::PrinterSetup() {
+    if (RunPrinterSetupDialog(this) && Container()) Container()->UpdatePageSize();
+}
+
+void TPlotSurface::CopyToClipboard() {
+    if (!CheckPainted() || plot_.Curves.IsEmpty()) return;
+    const Hourglass hourglass;
+    Layout();
+    QApplication::clipboard()->setImage(PlotImage(plot_));
+}
+
+void TPlotSurface::SaveImage() {
+    if (!CheckPainted() || plot_.Curves.IsEmpty()) return;
+    const std::optional<QString> path = AskSaveFileName(this, ImageFilter);
+    if (!path) return;
+
+    const Hourglass hourglass;
+    Layout();
+    const bool isMetafile = path->endsWith(".wmf", Qt::CaseInsensitive);
+    SaveFile(*path, isMetafile ? MetafileBytes(plot_) : BitmapFileBytes(plot_));
+}
+
+void TPlotSurface::SavePlot(std::span<const double> extraValues) {
+    Save(PlotFilter, PlotFileBytes, extraValues);
+}
+
+void TPlotSurface::SavePlotSettings(std::span<const double> extraValues) {
+    Save(SettingsFilter, SettingsFileBytes, extraValues);
+}
+
+bool TPlotSurface::LoadPlot(std::span<double> extraValues) {
+    if (!Load(PlotFilter, WithPlotFile, extraValues)) return false;
+    editing_ = {};
+    return true;
+}
+
+bool TPlotSurface::LoadPlotSettings(std::span<double> extraValues) {
+    return painted_ && Load(SettingsFilter, WithSettingsFile, extraValues);
+}
+
+bool TPlotSurface::CheckPainted() const {
+    if (!painted_) ShowError(NoCurves);
+    return painted_;
+}
+
+bool TPlotSurface::CheckCurves() const {
+    if (plot_.Curves.IsEmpty()) ShowError(NoCurves);
+    return !plot_.Curves.IsEmpty();
+}
+
+PlotModel TPlotSurface::OutsideWysiwyg() const {
+    PlotModel plot = plot_;
+    if (IsWysiwyg()) {
+        MeasuringCanvas canvas;
+        plot.SetWysiwyg(false, canvas,
+                        Container()->maximumViewportSize().expandedTo(minimumSize()));
+    }
+    return plot;
+}
+
+void TPlotSurface::Save(const char* filter, FileEncoder encode,
+                        std::span<const double> extraValues) {
+    if (!Container() || !painted_) return;
+    const std::optional<QString> path = AskSaveFileName(this, filter);
+    if (!path) return;
+    EndEditModes();
+    Layout();
+    SaveFile(*path, encode(OutsideWysiwyg(), extraValues));
+}
+
+bool TPlotSurface::Load(const char* filter, FileDecoder decode, std::span<double> extraValues) {
+    if (!Container()) return false;
+    const std::optional<QString> path = AskOpenFileName(this, filter);
+    if (!path) return false;
+
+    PlotModel loaded;
+    try {
+        loaded = decode(OutsideWysiwyg(), ReadFile(*path), extraValues);
+    } catch (const FileError& error) {
+        ShowError(error.what());
+        return false;
+    }
+
+    const bool wasWysiwyg = IsWysiwyg();
+    Container()->SetWysiwyg(false);
+    plot_ = std::move(loaded);
+    SetPrintSettings(plot_.PrintSettings);
+    DrawPlot();
+    // The window decides the mode, whatever the file says.
+    if (IsWysiwyg()) SetWysiwyg(false);
+    Container()->SetWysiwyg(wasWysiwyg);
+    return true;
+}
+
+}  // namespace tarvone

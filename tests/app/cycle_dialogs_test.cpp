@@ -1,0 +1,159 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "app/cycle/info_dialog.h"
+#include "app/cycle/input_dialog.h"
+#include "app/cycle/points_dialog.h"
+#include "plot/controls/numeric_edit.h"
+#include "tests/support/tools.h"
+#include "tests/support/user.h"
+
+namespace tarvone::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+TRefrigerant R134a() {
+    TRefrigerant fluid;
+    fluid.SetRNumber("R134a");
+    return fluid;
+}
+
+struct CycleInput : ::testing::Test {
+    CycleInput() { Activate(dialog); }
+
+    TNumInp& Field(const char* name) const { return Child<TNumInp>(*pages.currentWidget(), name); }
+
+    QStringList Results() const {
+        QStringList texts;
+        for (const QLabel* label : Child<QWidget>(dialog, "GBCalculate").findChildren<QLabel*>()) {
+            texts += label->text();
+        }
+        return texts;
+    }
+
+    User user;
+    TRefrigerant fluid = R134a();
+    TTwoStageDlg dialog{nullptr, fluid};
+    QTabWidget& pages = Child<QTabWidget>(dialog);
+};
+
+TEST_F(CycleInput, StaysOpenUntilThereIsACycle) {
+    user.ExpectMessage("evaporating temperature must be below");
+    Click(dialog, "OK");
+    EXPECT_TRUE(dialog.isVisible());
+
+    Type(Field("EditTe"), "-10");
+    Type(Field("EditDtSup"), "5");
+    Type(Field("EditNisLow"), "0.7");
+    Type(Field("EditTc"), "40");
+    Type(Field("EditDtSub"), "2");
+    Click(dialog, "Update");
+    EXPECT_THAT(Results(), Contains("2.89"));
+
+    // Another page has inputs of its own, and no results yet.
+    pages.setCurrentIndex(3);
+    EXPECT_THAT(Results(), ::testing::Not(Contains("2.89")));
+    user.ExpectMessage("to draw this cycle");
+    Click(dialog, "OK");
+
+    pages.setCurrentIndex(0);
+    Click(dialog, "OK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_NEAR(dialog.GetCycleRecord().Qe, 142.50, 0.02);
+}
+
+TEST_F(CycleInput, AnIntermediateTemperatureComesBackAsItsPressure) {
+    pages.setCurrentIndex(1);
+    Type(Field("EditTc"), "40");
+    Click(dialog, "Specify pressure:");
+    Click(dialog, "[°C]");
+    Type(Field("EditPInt"), "50");
+    user.ExpectMessage("P intermediate is less than");
+    Click(dialog, "Update");
+
+    Type(Field("EditPInt"), "10");
+    pages.setCurrentIndex(2);
+    pages.setCurrentIndex(1);
+    EXPECT_EQ(Field("EditPInt").text(), "4.15");
+    EXPECT_TRUE(Button(dialog, "[Bar]").isChecked());
+}
+
+struct CycleInfo : ::testing::Test {
+    CycleInfo() {
+        for (const double Qe : {100, 150, 200}) cycles.Add({.Qe = Qe, .Qc = Qe + 50});
+        dialog.LoadCycles(cycles, "R22");
+        Activate(dialog);
+    }
+
+    TNumInp& Field(const char* name) const { return Child<TNumInp>(dialog, name); }
+
+    User user;
+    TCycleDataArray cycles;
+    TCycleInfoDlg dialog;
+    QListWidget& list = Child<QListWidget>(dialog);
+};
+
+TEST_F(CycleInfo, TheOtherBoxesFollowTheOneTypedInAndTheCycleShown) {
+    EXPECT_EQ(dialog.windowTitle(), "Cycle info [One stage]. Refrigerant: R22");
+    Type(Field("EditQc"), "15.");
+    EXPECT_EQ(Field("EditQc").text(), "15.");
+    EXPECT_EQ(Field("EditQe").text(), "10.000");
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(Field("EditMlow").text(), "0.06666667");
+    Click(dialog, "Copy");
+    EXPECT_THAT(QApplication::clipboard()->text().toStdString(), HasSubstr("Qc [kW] = 13.333\n"));
+
+    const QTemporaryDir folder;
+    user.ExpectPrintDialog(folder.filePath("report.pdf"));
+    Click(dialog, "Print");
+    EXPECT_THAT(RunTool("pdftotext", {folder.filePath("report.pdf"), "-"}).toStdString(),
+                HasSubstr("= 13.333"));
+}
+
+TEST_F(CycleInfo, DeletingKeepsTheOtherNumbersAndLeavesNoSelection) {
+    list.setCurrentRow(1);
+    Click(dialog, "Delete from list");
+    Click(dialog, "Delete from list");
+    ASSERT_EQ(cycles.Count(), 2);
+    EXPECT_EQ(cycles.Get(2)->Qe, 200);
+    EXPECT_EQ(list.item(1)->text(), "3");
+
+    user.ExpectMessage("Error getting data: 3");
+    EXPECT_FALSE(cycles.Get(3));
+}
+
+TEST(CyclePoints, NeedsTwoWholeRowsOfNumbers) {
+    User user;
+    TCycleDataDlg dialog(nullptr, "kPa");
+    Activate(dialog);
+    auto& grid = Child<QTableWidget>(dialog);
+    const auto type = [&](const QString& keys) {
+        for (const QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    };
+
+    type("200\t3 00\t250\t\t400\t1x");
+    user.ExpectMessage("Not a valid number");
+    Click(dialog, "OK");
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(2, 1));
+
+    Activate(dialog);
+    type("1000");
+    Click(dialog, "OK");
+    EXPECT_THAT(dialog.Curve().Items(),
+                ::testing::ElementsAre(TCoordinate{200, 300}, TCoordinate{400, 1000}));
+}
+
+}  // namespace
+}  // namespace tarvone::testing

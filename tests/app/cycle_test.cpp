@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "app/cycle/calculation.h"
+#include "app/cycle/cycle_curve.h"
+#include "app/cycle/report.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/user.h"
+
+namespace tarvone::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using enum CycleType;
+
+std::variant<CycleRecord, CycleFault> Outcome(const CycleRecord& inputs,
+                                              const char* name = "R134a") {
+    TRefrigerant fluid;
+    fluid.SetRNumber(name);
+    return CalculateCycle(inputs, fluid);
+}
+
+CycleRecord Calculated(const CycleRecord& inputs, const char* name = "R134a") {
+    return std::get<CycleRecord>(Outcome(inputs, name));
+}
+
+/// With every loss that a cycle can have.
+CycleRecord Lossy(CycleType type) {
+    return {.CycleType = type,
+            .Tc = 35,
+            .DtSub = 3,
+            .DpCond = 0.3,
+            .DpSucHigh = 0.2,
+            .DpDiscHigh = 0.4,
+            .NisHigh = 0.75,
+            .Te = -25,
+            .DtSup = 6,
+            .DpEvap = 0.1,
+            .DpSucLow = 0.05,
+            .DpDiscLow = 0.15,
+            .NisLow = 0.7,
+            .Qe = 50,
+            .NeffHXInt = 0.8,
+            .DpEvapInt = 0.25,
+            .DtSupInt = 4,
+            .QInt = 20};
+}
+
+TEST(Cycle, OneStageMatchesAnIndependentEvaluation) {
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"R134a", 142.50, 49.26, 2.893},
+        {"R717", 1084.99, 361.89, 2.998},
+        {"R407C", 160.84, 57.14, 2.815}};
+    for (const auto& [name, Qe, W, COP] : cases) {
+        const CycleRecord c =
+            Calculated({.Tc = 40, .DtSub = 2, .Te = -10, .DtSup = 5, .NisLow = 0.7}, name);
+        EXPECT_NEAR(c.Qe, Qe, 0.02) << name;
+        EXPECT_NEAR(c.WLow, W, 0.02) << name;
+        EXPECT_NEAR(c.COP, COP, 0.001) << name;
+    }
+}
+
+TEST(Cycle, TheEnergyBalanceClosesForEveryType) {
+    for (const char* name : {"R717", "R404A"}) {
+        for (const CycleType type :
+             {OneStage, OpenIntercooler, ClosedIntercooler, IntermediateLoad}) {
+            const CycleRecord c = Calculated(Lossy(type), name);
+            const double highFlow = c.IsTwoStage() && !c.HasLoads() ? c.MHighMLow : 1;
+            const double loads = c.Qe + (c.HasLoads() ? c.QInt : 0);
+            const double works = c.WLow + highFlow * c.WHigh;
+            EXPECT_NEAR(highFlow * c.Qc, loads + works, 1e-9);
+            EXPECT_NEAR(c.COP, loads / works, 1e-12);
+            for (const TCoordinate point : CycleCurve(c, 1, 1e5)) EXPECT_GT(point.y, 1) << name;
+        }
+    }
+}
+
+TEST(Cycle, EachPressureDropActsWhereItLies) {
+    const CycleRecord c = Calculated(Lossy(IntermediateLoad));
+    const std::tuple<int, int, double> drops[] = {{6, 1, 0.05},  {2, 3, 0.15}, {5, 6, 0.1},
+                                                  {12, 7, 0.2},  {8, 9, 0.4},  {9, 10, 0.3},
+                                                  {13, 14, 0.25}};
+    for (const auto& [from, to, bar] : drops) EXPECT_NEAR(c.P[from] - c.P[to], bar * 1e5, 1e-6);
+
+    CycleRecord closed = Lossy(ClosedIntercooler);
+    closed.NeffHXInt = 1;
+    closed = Calculated(closed);
+    EXPECT_NEAR(closed.H[4], closed.H[13], 1e-6);
+    EXPECT_EQ(closed.P[4], closed.P[10]);
+}
+
+TEST(Cycle, TheIntermediatePressureFollowsItsRule) {
+    const auto pint = [](PIntRule rule, PIntUnit unit = PIntUnit::Bar, double value = 0) {
+        return Calculated({.CycleType = OpenIntercooler,
+                           .Tc = 40,
+                           .Te = -10,
+                           .PIntRule = rule,
+                           .PIntUnit = unit,
+                           .PInt = value})
+            .PInt;
+    };
+    const double mean = pint(PIntRule::Sqrt);
+    EXPECT_NEAR(mean, 4.52, 0.01);
+    EXPECT_NEAR(pint(PIntRule::SqrtDp), mean + 0.35, 1e-12);
+    EXPECT_NEAR(pint(PIntRule::SqrtTeTc), mean * 313.15 / 263.15, 1e-12);
+    EXPECT_DOUBLE_EQ(pint(PIntRule::Specified, PIntUnit::Bar, 5), 5);
+    EXPECT_NEAR(pint(PIntRule::Specified, PIntUnit::Celsius, 0), 2.93, 0.01);
+}
+
+TEST(Cycle, InputsThatMakeNoCycleAreRefused) {
+    using enum CycleFault;
+    const std::tuple<CycleRecord, const char*, CycleFault> cases[] = {
+        {{}, "R134a", NoTemperatureLift},
+        {{.Tc = 40, .DpSucLow = 3}, "R134a", SuctionDropTooLarge},
+        {{.Tc = 40, .DpEvap = 8}, "R134a", NoExpansion},
+        {{.Tc = 100, .Te = -60}, "R134a", NoCapacity},
+        {{.Tc = 40}, "no fluid", StateNotAvailable},
+        {{.CycleType = IntermediateLoad, .Tc = 40, .Qe = 1}, "R134a", LoadsMissing},
+        {{.CycleType = OpenIntercooler, .Tc = 40, .PIntRule = PIntRule::Specified, .PInt = 11},
+         "R134a",
+         PIntOutside},
+        {{.CycleType = OpenIntercooler, .Tc = 40, .Te = 5, .PIntRule = PIntRule::SqrtDp},
+         "R718",
+         PIntOutside},
+    };
+    for (const auto& [inputs, name, fault] : cases) {
+        const auto outcome = Outcome(inputs, name);
+        ASSERT_TRUE(std::holds_alternative<CycleFault>(outcome)) << static_cast<int>(fault);
+        EXPECT_EQ(std::get<CycleFault>(outcome), fault);
+    }
+}
+
+TEST(Cycle, AnyTestValueGivesTheSamePlant) {
+    const CycleRecord c = Calculated(Lossy(OpenIntercooler));
+    const TestValues plant = TestFrom(&TestValues::Qe, 10, c);
+    EXPECT_DOUBLE_EQ(plant.MLow, 10 / c.Qe);
+    EXPECT_NEAR(plant.Qc, 10 + 10 / c.COP, 1e-9);
+    for (const auto given : {&TestValues::Qc, &TestValues::MLow, &TestValues::MHigh}) {
+        EXPECT_NEAR(TestFrom(given, plant.*given, c).Qe, 10, 1e-12);
+    }
+    EXPECT_EQ(TestFrom(&TestValues::Qe, 10, {}).MLow, 0);
+}
+
+TEST(CycleReport, ListsWhatEachTypeHas) {
+    const auto text = [](CycleType type) {
+        return ClipboardText(CycleReport("R134a", Calculated(Lossy(type)), {1, 2, 3, 4}))
+            .toStdString();
+    };
+    const std::string rule = (QString(49, '-') + '\n').toStdString();
+    EXPECT_THAT(text(OneStage),
+                ::testing::StartsWith("Refrigerant: R134a\nData:\nTe [°C] = -25.00\n"));
+    EXPECT_THAT(text(OneStage), HasSubstr("[Bar]= 0.15\nIsentropic efficiency = 0.70\n" + rule +
+                                          "Calculated:\nQe [kJ/kg] = "));
+    EXPECT_THAT(text(OneStage), ::testing::EndsWith("Qc [kW] = 2.000\nm [kg/s] = 3.00000000\n"));
+    EXPECT_THAT(text(ClosedIntercooler), HasSubstr("N eff HX = 0.80\n" + rule));
+    EXPECT_THAT(text(ClosedIntercooler), HasSubstr("High stage:\nDp Suction valve [Bar] = 0.20\n"));
+    EXPECT_THAT(text(IntermediateLoad), HasSubstr("Load [kW] = 20.000\n"));
+    EXPECT_THAT(text(IntermediateLoad), ::testing::Not(HasSubstr("Test results:")));
+}
+
+TEST(CycleReport, PrintsAlignedAndContinuesOnTheNextPage) {
+    const PrintPageLayout page{
+        .PhysHeightPx = 600, .LeftPx = 20, .TopPx = 10, .PixelsPerMmX = 4, .PixelsPerMmY = 4};
+    RecordingCanvas canvas;
+    std::vector<std::size_t> breaks;
+    PrintReport(CycleReport("R134a", Calculated(Lossy(ClosedIntercooler)), {}), page, canvas,
+                [&] { breaks.push_back(canvas.texts.size()); });
+
+    ASSERT_THAT(breaks, ::testing::ElementsAre(24));  // lines of 18 from 90 down to 510
+    EXPECT_EQ(canvas.texts[0].topLeft, QPoint(120, 90));
+    EXPECT_EQ(canvas.texts[24].topLeft, QPoint(120, 90));
+    EXPECT_EQ(canvas.texts[2].text, "Te [°C]                 = -25.00");
+}
+
+}  // namespace
+}  // namespace tarvone::testing

@@ -1,0 +1,147 @@
+// The laws that every fluid must keep, over the whole of its range.
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "tests/fluids/calls.h"
+
+namespace tarvone {
+namespace {
+
+class EveryFluid : public testing::TestWithParam<std::string> {
+protected:
+    /// From the lowest temperature to 0.95 Tc.
+    std::vector<double> SaturationTemperatures(int count = 25) const {
+        std::vector<double> temperatures;
+        for (int i = 0; i < count; ++i)
+            temperatures.push_back(std::lerp(fluid.GetTMin(), 0.95 * Tc, i / (count - 1.0)));
+        return temperatures;
+    }
+
+    /// Calls `check(T, p, v)` all over the gas region of the fluid's default diagram.
+    void ForGasStates(auto check) {
+        LogPhDefaults diagram;
+        fluid.GetLogPhDefaults(diagram);
+        for (double p = 1e5 * diagram.PMin; p < 1e5 * diagram.PMax; p *= 1.15) {
+            const double dew = fluid.GetSatTemperature(p);
+            const double coldest = (p < fluid.GetCritPressure() && IsAvailable(dew) ? dew : Tc) + 1;
+            for (double T = coldest; T < diagram.TMax + 300; T += 9) {
+                SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
+                check(T, p, fluid.GetVolume(T, p));
+                if (HasFailure()) return;
+            }
+        }
+    }
+
+    TRefrigerant fluid = Fluid(GetParam());
+    const double Tc = fluid.GetCritTemperature();
+    const bool hasGlide = (fluid.GetCategory() & (catZeotrope | catPseudoPure)) == catZeotrope;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryFluid, testing::ValuesIn(RNumbers()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EveryFluid, InversionsReturnToTheirStart) {
+    ForGasStates([&](double T, double p, double v) {
+        const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
+        EXPECT_NEAR(fluid.GetPressure(T, v), p, 1e-6 * p);
+        EXPECT_NEAR(fluid.GetTemperaturePV(v, p), T, 0.02);
+        EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, 0.02);
+        EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, 0.02);
+        EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 0.005 * v);
+
+        double foundT, foundV;
+        fluid.FindStatePH(h, p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, 0.02);
+        EXPECT_NEAR(foundV, v, 0.005 * v);
+        fluid.FindStatePS(s, p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, 0.02);
+        EXPECT_NEAR(foundV, v, 0.005 * v);
+    });
+}
+
+// dh = T ds + v dp, along an isochore and along an isotherm.
+TEST_P(EveryFluid, EnthalpyEntropyAndPressureAgree) {
+    ForGasStates([&](double T, double, double v) {
+        for (const auto& [dT, dv] : {std::pair(1e-4, 0.0), std::pair(0.0, 1e-6 * v)}) {
+            const double dh = fluid.GetEnthalpy(T + dT, v + dv) - fluid.GetEnthalpy(T, v);
+            const double ds = fluid.GetEntropy(T + dT, v + dv) - fluid.GetEntropy(T, v);
+            const double dp = fluid.GetPressure(T + dT, v + dv) - fluid.GetPressure(T, v);
+            EXPECT_NEAR(dh, T * ds + v * dp, 5e-4 * std::abs(T * ds));
+        }
+    });
+}
+
+TEST_P(EveryFluid, SaturationTemperatureInvertsSaturationPressure) {
+    EXPECT_EQ(fluid.GetPMin(), fluid.GetSatPressure(fluid.GetTMin()));
+    for (const double T : SaturationTemperatures()) {
+        // Four blends have fitted pressures, which their equation of state meets only roughly.
+        const double p = fluid.GetSatPressure(T);
+        EXPECT_NEAR(fluid.GetSatTemperature(p), T, hasGlide ? 2 : 0.01);
+        EXPECT_GT(fluid.GetHeatOfEvaporation(T), 0) << T;
+
+        const double slope = fluid.GetSatPressureSlope(T);
+        if (!IsAvailable(slope)) continue;
+        EXPECT_NEAR((fluid.GetSatPressure(T + 1e-4) - p) / 1e-4, slope, 1e-4 * slope) << T;
+    }
+}
+
+TEST_P(EveryFluid, FlashesSatisfyTheirBalances) {
+    for (const double dewT : SaturationTemperatures(12)) {
+        const double p = fluid.GetSatPressure(dewT);
+        const double h = std::lerp(fluid.GetSatLiquidEnthalpy(fluid.GetBubbleTemperature(p)),
+                                   fluid.GetEnthalpyTP(dewT, p), 0.3);
+        SCOPED_TRACE(testing::Message() << p << " Pa, " << h << " J/kg");
+
+        double T, q;
+        fluid.FlashPH(p, h, T, q);
+        ASSERT_NEAR(q, 0.3, 0.05);
+
+        CompositionArray z, x, y;
+        fluid.GetComposition(z);
+        fluid.GetLiquidComposition(x);
+        fluid.GetVapourComposition(y);
+        fluid.SetComposition(y);
+        const double hVapour = fluid.GetEnthalpyTP(T, p), sVapour = fluid.GetEntropyTP(T, p);
+        fluid.SetComposition(x);
+        const double v = fluid.GetLiquidVolume(T, p);
+        const double hLiquid = hasGlide ? fluid.GetEnthalpy(T, v) : fluid.GetSatLiquidEnthalpy(T);
+        const double sLiquid = hasGlide ? fluid.GetEntropy(T, v) : fluid.GetSatLiquidEntropy(T);
+        fluid.SetComposition(z);
+
+        EXPECT_NEAR(std::lerp(hLiquid, hVapour, q), h, 100);
+        for (int i = 0; hasGlide && i < MaxComponents; ++i)
+            EXPECT_NEAR(std::lerp(x[i], y[i], q), z[i], 1e-4);
+
+        double sameT, sameP, sameQ;
+        fluid.FlashPS(p, std::lerp(sLiquid, sVapour, q), sameT, sameQ);
+        EXPECT_NEAR(sameT, T, 0.02);
+        EXPECT_NEAR(sameQ, q, 0.002);
+        fluid.FlashTH(T, h, sameP, sameQ);
+        EXPECT_NEAR(sameP, p, 0.003 * p + (hasGlide ? 200 : 0));
+        EXPECT_NEAR(sameQ, q, 0.005);
+    }
+}
+
+// The steps are shorter than those of the difference quotients, so that no spike can hide.
+TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
+    double before[3] = {};
+    for (double T = std::max(0.6 * Tc, fluid.GetTMin()); T < 0.85 * Tc; T += 0.045) {
+        const double p = 0.9 * fluid.GetSatPressure(T);
+        const double now[] = {fluid.GetLiquidCp(T), fluid.GetGasCp(T, p),
+                              fluid.GetGasCv(T, fluid.GetVolume(T, p))};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_GT(now[i], 0) << T;
+            if (before[i] != 0) {
+                ASSERT_NEAR(now[i] / before[i], 1, hasGlide ? 0.05 : 0.002)
+                    << T << " K, property " << i;
+            }
+            before[i] = now[i];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvone

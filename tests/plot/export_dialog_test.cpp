@@ -1,0 +1,135 @@
+#include "plot/controls/export_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "platform/files.h"
+#include "tests/support/user.h"
+
+namespace tarvone::testing {
+namespace {
+
+class ExportDialogTest : public ::testing::Test {
+protected:
+    ExportDialogTest() {
+        QDir(folder.path()).mkdir("inner");
+        for (const char* name : {"old.dat", "notes.txt", "inner/deep.dat"}) {
+            SaveFile(folder.filePath(name), "kept");
+        }
+        dialog.SetDirectory(folder.path());
+        dialog.SetFilterText(DataFileFilter);
+        dialog.SetOverwriteCheck(true);
+        Activate(dialog);
+    }
+
+    /// Whether OK takes the name.
+    bool Offer(const QString& name) {
+        Activate(dialog);
+        Type(Child<QLineEdit>(dialog, "EditFileName"), name);
+        Click(dialog, "OK");
+        return !dialog.isVisible();
+    }
+
+    QString ListedFiles() const {
+        QStringList names;
+        for (int i = 0; i < files.count(); ++i) names << files.item(i)->text();
+        return names.join(' ');
+    }
+
+    static void DoubleClick(QAbstractItemView& list, const QRect& item) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    QTemporaryDir folder;
+    User user;
+    TFileSepDlg dialog;
+    QListWidget& files = Child<QListWidget>(dialog, "FileList");
+    QTreeWidget& directories = Child<QTreeWidget>(dialog, "DirectoryList");
+};
+
+TEST_F(ExportDialogTest, RefusesWhatIsNoFileOfTheDirectoryShown) {
+    for (const char* name : {"  ", "a?.dat", "a|b", ".dat", " .dat", "..", "../x", "inner/x",
+                             "/tmp/x", "c:x", "inner"}) {
+        EXPECT_FALSE(Offer(name)) << name;
+    }
+    EXPECT_TRUE(Offer("my table.dat"));
+    EXPECT_EQ(dialog.GetFullPath(), folder.filePath("my table.dat"));
+}
+
+TEST_F(ExportDialogTest, AWildcardFiltersTheListAndABlankNameRestoresIt) {
+    EXPECT_EQ(ListedFiles(), "old.dat");
+    Offer("*.*");
+    EXPECT_EQ(ListedFiles(), "notes.txt old.dat");
+    Offer("*. txt");
+    EXPECT_EQ(ListedFiles(), "notes.txt");
+    Offer(" ");
+    EXPECT_EQ(ListedFiles(), "old.dat");
+}
+
+TEST_F(ExportDialogTest, AsksBeforeReplacingAFile) {
+    const QString question =
+        folder.filePath("old.dat") + "\nThis file already exists.\nDo you want to replace it?";
+    user.ExpectMessage(question, "No");
+    EXPECT_FALSE(Offer("old.dat"));
+
+    user.ExpectMessage(question, "Yes");
+    DoubleClick(files, files.visualItemRect(files.item(0)));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ExportDialogTest, WalksTheDirectoriesWithMouseAndKeys) {
+    Type(Child<QLineEdit>(dialog, "EditFileName"), "new.dat");
+    DoubleClick(directories, directories.visualItemRect(directories.currentItem()->child(0)));
+    EXPECT_EQ(ListedFiles(), "deep.dat");
+    EXPECT_EQ(Child<QLabel>(dialog, "DirBinary").text(), folder.filePath("inner"));
+
+    QTest::keyClick(&directories, Qt::Key_Up);
+    QTest::keyClick(&directories, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.GetFullPath(), folder.filePath("new.dat"));
+
+    auto& drives = Child<QComboBox>(dialog, "ComboDrive");
+    emit drives.textActivated(drives.itemText(0));
+    EXPECT_EQ(dialog.GetFullPath(), "/new.dat");
+}
+
+TEST_F(ExportDialogTest, JoinsCellsWithTheChosenSeparator) {
+    const auto row = [this] {
+        QString text;
+        dialog.WriteCell(text, " 1 0", false);
+        dialog.WriteCell(text, "2 ", true);
+        return text;
+    };
+    auto& other = Child<QLineEdit>(dialog, "EditOther");
+    for (const auto& [caption, expected] : {std::pair{"Other", "102"},
+                                            {"Space", "10 2"},
+                                            {"Comma", "10,2"},
+                                            {"Semicolon", "10;2"},
+                                            {"Tab", "10\t2"}}) {
+        Click(dialog, caption);
+        EXPECT_EQ(row(), expected);
+        EXPECT_EQ(other.isEnabled(), dialog.Separator() == SeparatorKind::Other);
+    }
+    Click(dialog, "Other");
+    Type(other, " & ");
+    EXPECT_EQ(row(), "10 & 2");
+}
+
+TEST(CurveExportDialog, OffersANumberFormatInPlaceOfAlignedColumns) {
+    TSeperatorDlg dialog;
+    Activate(dialog);
+    EXPECT_FALSE(Child<QWidget>(dialog, "RadioAligned").isVisible());
+    Type(Child<QSpinBox>(dialog, "EditChars"), "0");
+    Type(Child<QSpinBox>(dialog, "EditDecimals"), "30");
+    EXPECT_EQ(dialog.Chars(), 1);
+    EXPECT_EQ(dialog.Decimals(), 21);
+}
+
+}  // namespace
+}  // namespace tarvone::testing

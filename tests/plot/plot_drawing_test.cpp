@@ -1,0 +1,272 @@
+#include "plot/render/plot_drawing.h"
+
+#include <gmock/gmock.h>
+
+#include "plot/render/axis_drawing.h"
+#include "plot/render/clipping.h"
+#include "plot/render/curve_drawing.h"
+#include "plot/render/label_placement.h"
+#include "plot/render/plot_output.h"
+#include "tests/plot/sample_plot.h"
+#include "tests/support/recording_canvas.h"
+
+namespace tarvone::testing {
+namespace {
+
+using std::numbers::pi;
+using ::testing::Contains;
+using ::testing::Not;
+
+/// The lines drawn, each as "x,y x,y ..." in whole pixels.
+std::vector<std::string> Lines(const RecordingCanvas& canvas) {
+    std::vector<std::string> lines;
+    for (const auto& line : canvas.lines) {
+        QStringList points;
+        for (const QPointF point : line.points) {
+            points += QString("%1,%2").arg(Round(point.x())).arg(Round(point.y()));
+        }
+        lines.push_back(points.join(' ').toStdString());
+    }
+    return lines;
+}
+
+std::vector<std::string> LinesOf(const TCurve& curve, const PlotGeometry& geometry) {
+    RecordingCanvas canvas;
+    DrawCurve(canvas, curve, PlotTransform(geometry));
+    return Lines(canvas);
+}
+
+RecordingCanvas::DrawnText Drawn(const RecordingCanvas& canvas, const QString& text) {
+    const auto found = std::ranges::find(canvas.texts, text, &RecordingCanvas::DrawnText::text);
+    if (found == canvas.texts.end()) throw std::logic_error("not drawn: " + text.toStdString());
+    return *found;
+}
+
+TEST(CurveDrawing, EveryVisiblePieceIsDrawnUpToTheFrame) {
+    const std::pair<TCurve, std::vector<std::string>> cases[] = {
+        {CurveThrough({{50, 50}}), {}},
+        {CurveThrough({{0, 0}, {50, 25}, {100, 100}}), {"50,450 250,350 450,50"}},
+        {CurveThrough({{-50, 0}, {50, 50}, {50, 200}}), {"50,350 250,250 250,50"}},
+        {CurveThrough({{-10, 30}, {30, -10}}), {"50,370 130,450"}},
+        {CurveThrough({{-10, 5}, {5, -10}, {-10, -10}}), {}},
+        {CurveThrough({{-20, 50}, {-10, 50}}), {}},
+        // The segment after an exit crosses the plot area; then the curve comes back.
+        {CurveThrough({{50, 50}, {150, 50}, {-50, 10}, {10, 10}}),
+         {"250,250 450,250", "450,290 50,370", "50,410 90,410"}},
+        {CurveThrough({{-1e308, -1e308}, {50, 50}, {1e308, -5e307}}), {"50,450 250,250 450,350"}},
+    };
+    for (const auto& [curve, lines] : cases) EXPECT_EQ(LinesOf(curve, SquareGeometry), lines);
+}
+
+TEST(CurveDrawing, APointWithoutALogarithmIsLeftOut) {
+    PlotGeometry geometry = SquareGeometry;
+    geometry.YLog = true;
+    geometry.YRange = {1, 10000};
+    const TCurve curve = CurveThrough({{0, -1}, {10, 10}, {20, 100}, {30, 0}, {40, 10}, {50, 1}});
+    EXPECT_EQ(LinesOf(curve, geometry),
+              (std::vector<std::string>{"90,350 130,250", "210,350 250,450"}));
+    EXPECT_EQ(FindEnds(curve, PlotTransform(geometry)).value().entry.point, QPoint(90, 350));
+}
+
+TEST(CurveDrawing, WithoutLinesOnlyVisiblePointsAreSet) {
+    TCurve curve = CurveThrough({{-10, 50}, {110, 50}, {50, 50}});
+    curve.LineStyle.LineBetweenPoints.Value = false;
+    RecordingCanvas canvas;
+    DrawCurve(canvas, curve, PlotTransform(SquareGeometry));
+    EXPECT_TRUE(canvas.lines.empty());
+    EXPECT_EQ(canvas.pixels, std::vector{QPoint(250, 250)});
+}
+
+TEST(CurveDrawing, ADenseCurveIsThinnedButKeepsItsPeaks) {
+    TCurve curve;
+    for (int i = 0; i <= 50000; ++i) curve.AddPoint(i / 500.0, i == 12345 ? 90 : 40 + i % 3);
+    RecordingCanvas canvas;
+    DrawCurve(canvas, curve, PlotTransform(SquareGeometry));
+
+    std::vector<QPointF> drawn;
+    for (const auto& line : canvas.lines) {
+        EXPECT_TRUE(drawn.empty() || drawn.back() == line.points.front());
+        drawn.insert(drawn.end(), line.points.begin(), line.points.end());
+    }
+    ASSERT_LT(drawn.size(), 4000);
+    EXPECT_EQ(std::ranges::min(drawn, {}, &QPointF::y).y(), 90);
+    EXPECT_EQ(drawn.back().x(), 450);
+}
+
+/// For a label of 40 by 10 pixels.
+std::optional<LabelPlace> Place(const TCurve& curve) {
+    return PlaceLabel(curve, {40, 10}, PlotTransform(SquareGeometry));
+}
+
+TEST(LabelPlacement, InsideLabelsFollowTheCurveAndKeepClearOfTheFrame) {
+    using enum TLabelEnd;
+    const struct {
+        const char* what;
+        TCurve curve;
+        TLabelEnd end;
+        QPoint point;
+        double angle;
+    } cases[] = {
+        {"first point", CurveThrough({{10, 10}, {20, 20}, {50, 20}}), First, {90, 410}, pi / 4},
+        {"last point", CurveThrough({{10, 30}, {20, 30}, {40, 10}}), Last, {210, 410}, -pi / 4},
+        {"centred", CurveThrough({{-20, 50}, {40, 50}, {60, 50}, {80, 50}}), Middle, {230, 250}, 0},
+        {"through", CurveThrough({{-50, 50}, {150, 50}}), Middle, {230, 250}, 0},
+        {"pushed", CurveThrough({{-50, 50}, {150, 50}}), Last, {408, 250}, 0},
+        {"pushed along", CurveThrough({{0, 0}, {100, 100}}), Last, {413, 87}, pi / 4},
+        {"slides", CurveThrough({{80, 50}, {85, 50}, {92, 50}, {99, 50}}), Last, {390, 250}, 0},
+        {"vertical", CurveThrough({{50, 10}, {50, 60}}), First, {250, 410}, pi / 2},
+        {"coinciding", CurveThrough({{50, 50}, {50, 50}}), First, {250, 250}, 0},
+        {"flat at the top", CurveThrough({{50, 99.99}, {60, 100}}), First, {52, 62}, 0.001},
+    };
+    for (const auto& [what, curve, end, point, angle] : cases) {
+        SCOPED_TRACE(what);
+        const LabelPlace place = Place(Labelled(curve, "", end)).value();
+        EXPECT_EQ(place.point, point) << place.point.x() << "," << place.point.y();
+        EXPECT_NEAR(place.angle, angle, 1e-6);
+        EXPECT_FALSE(place.tick);
+    }
+    EXPECT_FALSE(Place(Labelled(CurveThrough({{50, 50}}), "", First)));
+    EXPECT_FALSE(Place(Labelled(CurveThrough({{-5, 0}, {-5, 50}}), "", First)));
+    EXPECT_FALSE(
+        Place(Labelled(CurveThrough({{0, 0}, {90, 90}}), "", Middle, TLabelPos::Outside))->tick);
+}
+
+TEST(LabelPlacement, OutsideLabelsStandBeyondATickWhereTheCurveMeetsTheFrame) {
+    using enum TLabelEnd;
+    using enum TLabelOrientation;
+    const TCurve steep = CurveThrough({{40, 20}, {50, 60}, {70, 140}});  // meets 190,450 and 290,50
+    const TCurve falling = CurveThrough({{20, 65}, {60, 35}});           // meets 50,130 and 450,430
+    const struct {
+        TCurve curve;
+        TLabelEnd end;
+        TLabelOrientation orientation;
+        QLine tick;
+        QPoint point;
+    } cases[] = {
+        {steep, Last, Horz, {290, 50, 290, 42}, {270, 38}},
+        {steep, First, Horz, {190, 450, 190, 458}, {170, 472}},
+        {steep, Last, Vert, {290, 50, 290, 42}, {295, 38}},
+        {steep, First, Vert, {190, 450, 190, 458}, {195, 502}},
+        {steep, Last, Ang, {290, 50, 292, 42}, {298, 39}},
+        {steep, First, Ang, {190, 450, 188, 458}, {182, 502}},
+        {falling, First, Horz, {50, 130, 42, 130}, {-2, 135}},
+        {falling, Last, Vert, {450, 430, 458, 430}, {472, 450}},
+        {falling, Last, Ang, {450, 430, 456, 435}, {457, 441}},
+        {falling, First, Ang, {50, 130, 44, 125}, {5, 103}},
+    };
+    for (const auto& [curve, end, orientation, tick, point] : cases) {
+        TCurve labelled = Labelled(curve, "", end, TLabelPos::Outside, orientation);
+        labelled.CurveLabel.TickSpace.UnitValue = 4;
+        const LabelPlace place = Place(labelled).value();
+        EXPECT_EQ(place.tick, tick) << tick.x2() << "," << tick.y2();
+        EXPECT_EQ(place.point, point) << place.point.x() << "," << place.point.y();
+    }
+}
+
+TEST(AxisDrawing, TicksLabelsGridAndTitle) {
+    RecordingCanvas canvas;
+    for (const AxisOrientation orientation : {AxisOrientation::X, AxisOrientation::Y}) {
+        TLogLinAxis axis(orientation);
+        axis.SetRange({0, axis.IsX() ? 2.0 : 100.0});
+        axis.MajorTickSpace.Value = 0;
+        axis.MinorTickPrMajor.IntValue = 1;
+        axis.GridMajor.Value = true;
+        axis.Title.Value = axis.IsX() ? "across" : "up";
+        axis.LabelNumDec.IntValue = axis.IsX() ? 1 : 0;
+        axis.Place(canvas, SquareGeometry.Frame());
+        DrawAxis(canvas, axis);
+    }
+    for (const char* line : {"250,450 250,454", "450,450 450,458", "50,50 50,450", "50,50 42,50",
+                             "50,250 46,250", "50,50 450,50"}) {
+        EXPECT_THAT(Lines(canvas), Contains(line));
+    }
+    EXPECT_THAT(Lines(canvas), Contains("50,450 450,450").Times(1)) << "no grid over the X axis";
+    EXPECT_THAT(Lines(canvas), Not(Contains("250,50 250,450")));
+    EXPECT_EQ(Drawn(canvas, "2.0").topLeft, QPoint(441, 458));
+    EXPECT_EQ(Drawn(canvas, "across").topLeft, QPoint(232, 477));
+    EXPECT_EQ(Drawn(canvas, "100").topLeft, QPoint(22, 43));
+    EXPECT_EQ(Drawn(canvas, "0").topLeft, QPoint(22, 443));
+    EXPECT_EQ(Drawn(canvas, "up").topLeft, QPoint(3, 256));
+    EXPECT_EQ(Drawn(canvas, "up").angle, pi / 2);
+}
+
+TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
+    PlotModel plot = SamplePlot();
+    plot.PlotSettings.BackgroundColor = clYellow;
+    plot.Logo.AddLine({.Text = "ab"});
+    for (const auto& [corner, topLeft] : {std::pair{LogoCorner::TopLeft, QPoint(80, 40)},
+                                          {LogoCorner::BottomRight, QPoint(385, 281)}}) {
+        RecordingCanvas canvas;
+        plot.Logo.Corner = corner;
+        plot.Layout(canvas, {500, 400});
+        DrawPlotOn(canvas, plot);
+        EXPECT_EQ(canvas.rectangles.back().area, QRect(topLeft, QSize(76, 40)));
+        EXPECT_EQ(canvas.rectangles.back().brush.Color, clYellow);
+        EXPECT_EQ(Drawn(canvas, "ab").topLeft, topLeft + QPoint(32, 20));
+    }
+}
+
+TEST(PlotDrawing, CurveNamesWrapIntoRows) {
+    TCurves curves;
+    for (const QString& name : {QString(25, 'a'), QString("b"), QString("c")}) {
+        curves.Items().emplace_back().DisplayName.Value = name;
+    }
+    RecordingCanvas canvas;
+    DrawNames(canvas, curves, SquareGeometry.Frame());
+    EXPECT_EQ(Lines(canvas),
+              (std::vector<std::string>{"70,65 61,65", "242,65 233,65", "70,80 61,80"}));
+    EXPECT_EQ(Drawn(canvas, "c").topLeft, QPoint(72, 73));
+}
+
+TEST(PlotDrawing, APartOfThePlotLooksAsItDoesInTheWhole) {
+    MeasuringCanvas screen;
+    PlotModel plot = SamplePlot();
+    plot.Layout(screen, {500, 400});
+    const QRect part(100, 45, 300, 150);  // cuts through the legend and two curves
+    for (const int scale : {1, 2}) {
+        const QImage whole = PlotImage(plot, {0, 0, 500, 400}, scale);
+        const QImage image = PlotImage(plot, part, scale);
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = whole.pixel(part.topLeft() * scale + QPoint(x, y));
+                differing += std::abs(qGray(image.pixel(x, y)) - qGray(expected)) > 64 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(differing, 5);
+    }
+}
+
+TEST(PlotDrawing, OnPaperLengthsKeepTheirSizeAndTextsTheirPlace) {
+    MeasuringCanvas screen;
+    PlotModel plot = SamplePlot();
+    plot.PrintSettings.AddWidth.Value = true;
+    plot.PrintSettings.XLeft.IntValue = 3;  // within the unprintable strip
+    plot.SetWysiwyg(true, screen, GetScreenPageSize());
+    plot.SetZoom(2);
+    plot.Layout(screen, GetScreenPageSize() * 2);
+    const QRect shown = plot.GetGeometry().Frame();
+    plot.AddText({.Text = TString("margin"),
+                  .Anchor = TDTextAnchor(TTextAnchor::TheScreen),
+                  .X = shown.left() - 2 * 5 * screen.PixelsPerMm(),
+                  .Y = (shown.top() + shown.bottom()) / 2.0,
+                  .Geometry = plot.GetGeometry()});
+
+    const PrintPageLayout page = GetPrintPageLayout();
+    const double mm = page.PixelsPerMmX;
+    RecordingCanvas paper(mm);
+    DrawOnPaper(paper, plot);
+
+    const QPoint text = Drawn(paper, "margin").topLeft;
+    EXPECT_NEAR(text.x() / mm, 20 - 5, 0.3);
+    EXPECT_NEAR((text.y() + 15) / mm, (page.PageHeightMm + 15 - 25) / 2, 0.3);
+    const std::vector<QPointF>& firstTick = paper.lines.front().points;
+    EXPECT_NEAR((firstTick[1] - firstTick[0]).y() / mm, 2, 0.1);
+    const auto dome = std::ranges::find(paper.lines, clRed, [](auto& l) { return l.pen.Color; });
+    EXPECT_EQ(dome->pen.Width, 3);
+    EXPECT_EQ(paper.lines.back().points.front().x(), 0);
+    EXPECT_NEAR(paper.lines.back().points.front().y() / mm, 10 - page.TopMm, 0.1);
+}
+
+}  // namespace
+}  // namespace tarvone::testing
