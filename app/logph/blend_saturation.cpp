@@ -29,6 +29,12 @@ Boundary BubblePoint(TRefrigerant& fluid, double T) {
     return {fluid.GetSatLiquidEnthalpy(T), fluid.GetBubblePressure(T)};
 }
 
+/// At the very top, a fitted dew pressure can lie where the equation of state has only liquid.
+Boundary DewLinePoint(TRefrigerant& fluid, double T) {
+    const Boundary dew = DewPoint(fluid, T);
+    return {dew.h > fluid.GetSatLiquidEnthalpy(T) ? dew.h : NAValue, dew.p};
+}
+
 Range BubbleTemperatures(Drawing& d) {
     const LogPhRanges& r = d.ranges;
     return {Valid(d.fluid.GetBubbleTemperature(r.PMin)),
@@ -174,7 +180,7 @@ void DrawMixQualityCurves(Drawing& d) {
 }  // namespace
 
 void DrawMixSaturation(Drawing& drawing, const TwoPhaseChoices& choices) {
-    DrawBoundary(drawing, DewPoint, {drawing.ranges.TSatPMin, drawing.ranges.TTop});
+    DrawBoundary(drawing, DewLinePoint, {drawing.ranges.TSatPMin, drawing.ranges.TTop});
     if (drawing.settings.SupHeatOnly) return;
     DrawBoundary(drawing, BubblePoint, BubbleTemperatures(drawing));
 

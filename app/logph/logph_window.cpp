@@ -41,7 +41,7 @@ bool TFLogPh::LoadLogPhPlot() {
     const std::optional<PlotExtraValues> values = LoadPlot();
     if (!values) return false;
     const auto [index, unitFactor] = *values;
-    if (unitFactor == PaPerBar || unitFactor == Kilo) {
+    if (IsPressureUnit(unitFactor)) {
         fluid_.SetInternalNumber(Round(index));
         unitFactor_ = unitFactor;
     }

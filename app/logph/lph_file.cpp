@@ -15,7 +15,6 @@ namespace {
 constexpr Range AnyNumber{std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max()};
 constexpr Range AnyInteger{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-constexpr Range UnitFactors{Kilo, PaPerBar};
 
 class LineWriter {
 public:
@@ -71,7 +70,7 @@ private:
 /// The lines in their order, for writing and for reading.
 void Lines(auto& lines, auto& file) {
     auto& s = file.settings;
-    lines.Real(s.UnitFactor, UnitFactors);
+    lines.Real(s.UnitFactor);
     lines.Real(s.PMin);
     lines.Real(s.PMax);
     lines.Real(s.TMax);
@@ -102,6 +101,7 @@ LphFile ReadLphFile(const QByteArray& bytes) {
     LineReader lines(bytes);
     LphFile file;
     Lines(lines, file);
+    RequireFormat(IsPressureUnit(file.settings.UnitFactor));
     int index = 0;
     const bool unknown = TRefrigerant::FindRefrigerant(file.fullName, index, kindFullName);
     RequireFormat(!unknown);

@@ -20,11 +20,7 @@ struct Sides {
     double vapour;
 
     double At(double quality) const { return std::lerp(liquid, vapour, quality); }
-
-    /// At the critical point, every state counts as vapour.
-    double QualityOf(double value) const {
-        return vapour == liquid ? 1 : (value - liquid) / (vapour - liquid);
-    }
+    double QualityOf(double value) const { return (value - liquid) / (vapour - liquid); }
 };
 
 struct Level {
@@ -128,7 +124,7 @@ void DrawIsentropesTwoPhase(Drawing& d, const SaturationLevels& levels) {
     for (; s <= vapourEntropy(std::ranges::max(levels, {}, vapourEntropy)); s += step) {
         TCurve line = TwoPhaseIsentropeStyle();
         auto level = std::ranges::find_if(levels, [s](const Level& l) { return l.s.vapour >= s; });
-        for (; level < levels.end() - 1 && isInside(level->s.QualityOf(s)); ++level) {
+        for (; level != levels.end() && isInside(level->s.QualityOf(s)); ++level) {
             d.AddPoint(line, level->h.At(level->s.QualityOf(s)), level->p);
         }
         if (!line.IsEmpty()) line.DeletePoint(line.Count());
@@ -166,7 +162,7 @@ void DrawIsochoresTwoPhase(Drawing& d, const SaturationLevels& levels) {
         TCurve line = TwoPhaseIsochoreStyle();
         for (const Level& level : levels) {
             const double x = level.v.QualityOf(v);
-            if (x >= 1 && &level != &levels.back()) {
+            if (x >= 1) {
                 const double T = IsochoreDewPoint(v, level.T, d.fluid);
                 d.AddPoint(line, d.fluid.GetEnthalpy(T, v), d.fluid.GetSatPressure(T));
                 break;
@@ -181,7 +177,7 @@ void DrawIsochoresTwoPhase(Drawing& d, const SaturationLevels& levels) {
 }  // namespace
 
 void DrawSaturation(Drawing& drawing) {
-    const SaturationLevels levels = ComputeLevels(drawing);
+    SaturationLevels levels = ComputeLevels(drawing);
     const bool whole = !drawing.settings.SupHeatOnly;
     if (whole) drawing.Finish(LineOfQuality(drawing, SaturationStyle(), levels, 0));
     drawing.Finish(LineOfQuality(drawing, SaturationStyle(), levels, 1));
@@ -189,6 +185,9 @@ void DrawSaturation(Drawing& drawing) {
 
     DrawBubbleMarks(drawing);
     DrawQualityCurves(drawing, levels);
+
+    // Every quality line ends in the critical point; other lines would be hooked toward it.
+    if (drawing.ranges.HasCriticalPoint) levels.pop_back();
     DrawIsentropesTwoPhase(drawing, levels);
     DrawIsochoresTwoPhase(drawing, levels);
 }

@@ -20,8 +20,12 @@ LogPhSettings DefaultSettings(const TRefrigerant& fluid) {
             .SupHeatOnly = d.SupHeatOnly != 0};
 }
 
+bool IsPressureUnit(double unitFactor) {
+    return IsInBar(unitFactor) || unitFactor == Kilo;
+}
+
 bool IsInBar(double unitFactor) {
-    return unitFactor >= PaPerBar / 10;
+    return unitFactor == PaPerBar;
 }
 
 QString UnitText(double unitFactor) {

@@ -44,6 +44,8 @@ inline constexpr Range SeriesNumbers{1, 3};
 
 LogPhSettings DefaultSettings(const TRefrigerant& fluid);
 
+/// Whether it is the factor of bar or of kPa.
+bool IsPressureUnit(double unitFactor);
 bool IsInBar(double unitFactor);
 
 /// "Bar" or "kPa".

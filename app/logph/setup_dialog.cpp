@@ -168,7 +168,7 @@ void TLogPhInitDlg::Show(const LphFile& file) {
 }
 
 void TLogPhInitDlg::ShowSettings(const LogPhSettings& settings) {
-    unitFactor_ = IsInBar(settings.UnitFactor) ? PaPerBar : Kilo;
+    unitFactor_ = settings.UnitFactor;
     unit_->Select(IsInBar(unitFactor_) ? Unit::Bar : Unit::kPa);
     ShowFluidData();
     Box(&S::TLiq).SetRange(Unlimited.min, Unlimited.max);
