@@ -68,7 +68,7 @@ QString LowStageHeading(CycleType type) {
 }
 
 QString HighStageHeading(CycleType type) {
-    return type == CycleType::OneStage ? "" : "High stage:";
+    return type == CycleType::OneStage ? " " : "High stage:";  // a blank keeps the groups level
 }
 
 std::vector<CycleRow> CycleResults(CycleType type, const ResultCaptions& captions) {

@@ -7,6 +7,7 @@
 #include "app/cycle/input_page.h"
 #include "app/cycle/value_table.h"
 #include "plot/controls/message_dialog.h"
+#include "plot/dialogs/layouts.h"
 
 namespace tarvone {
 namespace {
@@ -62,8 +63,7 @@ TTwoStageDlg::TTwoStageDlg(QWidget* parent, TRefrigerant& fluid)
         if (CommitFields()) ShowCycleResults("to calculate properties for this cycle");
     };
     Body().addWidget(pages_);
-    Body().addWidget(results_);
-    Body().addLayout(CommandRow({{"&Update", update}}));
+    Body().addLayout(Row({results_, Column({Stretch(), CommandRow({{"&Update", update}})})}));
     Page(0).findChild<QLineEdit*>()->setFocus(Qt::TabFocusReason);
 }
 

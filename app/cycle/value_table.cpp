@@ -16,6 +16,7 @@ void ValueTable::Show(const std::vector<CycleRow>& rows, const CycleRecord* cycl
     for (int i = 0; const CycleRow& row : rows) {
         auto* value = new QLabel(cycle ? ValueText(*cycle, row.value) : QString());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(fontMetrics().horizontalAdvance("0000.000"));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setFocusPolicy(Qt::NoFocus);
 

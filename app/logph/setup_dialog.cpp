@@ -63,7 +63,7 @@ TLogPhInitDlg::TLogPhInitDlg(QWidget* parent)
         {"&Save settings", [this] { SaveBtnClick(); }},
         {"&Default", [this] { LoadFluidDefaults(); }},
     }));
-    setMinimumWidth(fontMetrics().horizontalAdvance(Caption) * 2 + fontMetrics().height() * 6);
+    setMinimumWidth(fontMetrics().horizontalAdvance(Caption) * 8 / 3);  // for the whole title bar
 
     connect(refrig_, &TRefrig::Picked, this, &TLogPhInitDlg::LoadFluidDefaults);
     connect(&refrig_->RefrigList(), &QListWidget::itemDoubleClicked, this,
