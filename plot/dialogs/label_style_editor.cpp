@@ -137,6 +137,9 @@ TCurveLabel LabelStyleEditor::Label() const {
     if (tickUnit_->Value() != loaded_.TickLength.UnitType) {
         label.TickLength.UnitType = label.TickSpace.UnitType = tickUnit_->Value();
     }
+    if (label.LabelPos == loaded_.LabelPos && label.LabelPos.Value == TLabelPos::Inside) {
+        label.LabelOrientation = loaded_.LabelOrientation;  // there was no choice to make
+    }
     label.ApplyMiddleRule();
     return label;
 }
