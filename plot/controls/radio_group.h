@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "plot/controls/named.h"
 
@@ -40,7 +41,11 @@ public:
 
     /// Puts a widget that belongs to one of the values right after that value's button.
     void AddBelow(Enum value, QWidget* detail) {
-        layout_->insertWidget(layout_->indexOf(&Button(value)) + 1, detail);
+        auto* indented = new QHBoxLayout;
+        indented->addSpacing(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                             style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing));
+        indented->addWidget(detail);
+        layout_->insertLayout(layout_->indexOf(&Button(value)) + 1, indented);
     }
 
     /// Runs `handler` whenever another button becomes the checked one, by the user or by Select.

@@ -54,11 +54,9 @@ QWidget* TAxisOptionsDlg::MakeRangePage() {
         connect(edit, &TNumInp::Committed, this, &TAxisOptionsDlg::RangeChanged);
     }
     axisType_->OnChange([this] { AxisTypeChanged(); });
-    return Page(Form({{{}, autoMaxMin_},
-                      {"Maximum value =", editMax_},
-                      {"Minimum value =", editMin_},
-                      {{}, axisType_},
-                      {{}, axisStyle_}}));
+    return Page(
+        Column({autoMaxMin_, Form({{"Maximum value =", editMax_}, {"Minimum value =", editMin_}}),
+                axisType_, Row({axisStyle_, Stretch()})}));
 }
 
 QWidget* TAxisOptionsDlg::MakeTitlePage() {

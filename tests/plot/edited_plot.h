@@ -24,6 +24,7 @@ protected:
         plot.Edit() = SamplePlot();
         Activate(container);
         plot.DrawPlot();
+        plot.Edit().Texts.At(1).Geometry = plot.GetGeometry();
     }
 
     QPoint Pixel(TCoordinate point) const { return plot.WorldToPixel(point.x, point.y); }

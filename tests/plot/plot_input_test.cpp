@@ -27,6 +27,7 @@ protected:
     }
 
     void PointAt(TCoordinate point) {
+        Activate(container);
         QCursor::setPos(plot.mapToGlobal(Pixel(point)));
         QApplication::processEvents();
     }
