@@ -2,8 +2,12 @@
 
 #include <exception>
 
+#include "app/cycle/info_dialog.h"
 #include "app/ix/ix_window.h"
 #include "app/ix/setup_dialog.h"
+#include "app/logph/logph_window.h"
+#include "app/logph/mixture_dialog.h"
+#include "app/logph/setup_dialog.h"
 #include "app/tables/property_table_dialog.h"
 #include "app/tables/property_table_window.h"
 #include "app/tables/sat_table_dialog.h"
@@ -29,11 +33,30 @@ std::function<void()> NewCommand(std::function<void()> worker) {
 
 Workspace::Workspace()
     : mainWindow_({
+          .NewLogPhDiagram = NewCommand([this] { NewLogPhDiagram(); }),
           .NewIxDiagram = NewCommand([this] { NewIxDiagram(); }),
           .NewSatTable = NewCommand([this] { NewSatTable(); }),
           .NewPropertyTable = NewCommand([this] { NewPropertyTable(); }),
+          .OpenLogPhPlot = [this] { OpenLogPhPlot(); },
           .OpenIxPlot = [this] { mainWindow_.OpenDocument<TFIx>(&TFIx::LoadIxPlot); },
       }) {}
+
+void Workspace::NewLogPhDiagram() {
+    auto& dialog = Kept<TLogPhInitDlg>();
+    if (!dialog.Execute()) return;
+    const TRefrigerant& fluid = dialog.Refrigerant();
+    const auto choices = HasFlashModel(fluid) ? Kept<TTwoPhaseMixDlg>().Ask() : TwoPhaseChoices{};
+    const auto build = [&](TFLogPh& window) {
+        return window.MakePlot(fluid, dialog.GetSettings(), choices);
+    };
+    if (!mainWindow_.OpenDocument<TFLogPh>(build, Kept<TCycleInfoDlg>())) {
+        ShowError("Error in calculating values - try default values for plot");
+    }
+}
+
+void Workspace::OpenLogPhPlot() {
+    mainWindow_.OpenDocument<TFLogPh>(&TFLogPh::LoadLogPhPlot, Kept<TCycleInfoDlg>());
+}
 
 void Workspace::NewIxDiagram() {
     auto& dialog = Kept<TInitIxDlg>();

@@ -18,6 +18,8 @@ public:
     TRefrigMain& MainWindow() { return mainWindow_; }
 
 private:
+    void NewLogPhDiagram();
+    void OpenLogPhPlot();
     void NewIxDiagram();
     void NewSatTable();
     void NewPropertyTable();

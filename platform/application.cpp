@@ -1,9 +1,20 @@
 #include "platform/application.h"
 
 #include <QMessageBox>
+#include <QProxyStyle>
 
 namespace tarvone {
 namespace {
+
+/// The desktop's style, without the dated pictures that Qt puts on OK and Cancel.
+class PlainButtonsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 QString& TitleText() {
     static QString title;
@@ -18,6 +29,10 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 }
 
 }  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new PlainButtonsStyle);
+}
 
 QString Application::Title() {
     return TitleText();

@@ -12,7 +12,7 @@ namespace tarvone {
 /// on.
 class Application : public QApplication {
 public:
-    using QApplication::QApplication;
+    Application(int& argc, char** argv);
 
     /// The caption of the application's own message boxes.
     static QString Title();

@@ -26,7 +26,8 @@ public:
     virtual Gauge& ProgressGauge() = 0;
 
     /// T in °C, p in the diagram's unit, h in kJ/kg, XorV the quality or the volume in m³/kg, s in
-    /// kJ/(kg K). A T at or below absolute zero, and an XorV or s that is not positive, read "NA".
+    /// kJ/(kg K). A T at or below absolute zero, an XorV that is not positive and an s below
+    /// NAThreshold read "NA".
     virtual void ShowLogPhCursorValues(double T, double p, double h, double XorV, double s,
                                        bool IsQuality) = 0;
 

@@ -1,6 +1,7 @@
 #include "app/shell/readout.h"
 
 #include "app/common/units.h"
+#include "fluids/not_available.h"
 #include "platform/number_text.h"
 
 namespace tarvone {
@@ -26,7 +27,7 @@ Readout LogPhReadout(double T, double p, double h, double XorV, double s, bool i
         {"p=", PressureText(p)},
         {"h=", FormatFixed(h, 8, 2)},
         {isQuality ? "x=" : "v=", FixedOrNA(XorV > 0, XorV, 7, 5)},
-        {"s=", FixedOrNA(s > 0, s, 7, 3)},
+        {"s=", FixedOrNA(IsAvailable(s), s, 7, 3)},
     };
 }
 

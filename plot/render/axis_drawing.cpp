@@ -1,6 +1,8 @@
 #include "plot/render/axis_drawing.h"
 
+#include <map>
 #include <numbers>
+#include <vector>
 
 #include "plot/model/axis_ticks.h"
 #include "plot/render/text_output.h"
@@ -29,22 +31,40 @@ void DrawTick(Canvas& canvas, const TLogLinAxis& axis, QPoint foot, const Tick& 
         canvas.Line(foot, foot + (axis.IsX() ? QPoint(0, pixels) : QPoint(-pixels, 0)));
     }
 
-    if ((tick.major ? axis.LabelMajor : axis.LabelMinor).Value) {
-        axis.LabelFont.ApplyToCanvas(canvas);
-        const QString label = axis.LabelText(tick.value);
-        if (axis.IsX()) {
-            TextOutCentred(canvas, {foot.x(), axis.BandBottom}, label);
-        } else {
-            TextOutVCentred(canvas, {axis.BandLeft, foot.y()}, label);
-        }
-    }
-
     if ((tick.major ? axis.GridMajor : axis.GridMinor).Value) {
         axis.GridStyle.ApplyToCanvas(canvas);
         if (axis.IsX()) {
             canvas.Line(QPoint(foot.x(), axis.FrameTop), foot);
         } else if (foot.y() != axis.FrameBottom) {
             canvas.Line(foot, QPoint(axis.FrameRight, foot.y()));
+        }
+    }
+}
+
+/// A label that would run into one already written is left out; those of major ticks come first.
+void DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>& ticks,
+                const AxisScale& scale) {
+    constexpr double DigitsHeight = 0.7;  // of a line of text
+    axis.LabelFont.ApplyToCanvas(canvas);
+    std::map<int, int> written;  // along the axis: the last pixel of each label, and its first
+    for (const bool major : {true, false}) {
+        if (!(major ? axis.LabelMajor : axis.LabelMinor).Value) continue;
+        for (const Tick& tick : ticks) {
+            if (tick.major != major) continue;
+            const QString label = axis.LabelText(tick.value);
+            const int pixel = scale.Pixel(tick.value);
+            const int length =
+                axis.IsX() ? canvas.TextWidth(label) : Round(DigitsHeight * canvas.TextHeight());
+            const int first = pixel - length / 2;
+            const auto next = written.lower_bound(first);
+            if (next != written.end() && next->second < first + length) continue;
+
+            written.emplace(first + length - 1, first);
+            if (axis.IsX()) {
+                TextOutCentred(canvas, {pixel, axis.BandBottom}, label);
+            } else {
+                TextOutVCentred(canvas, {axis.BandLeft, pixel}, label);
+            }
         }
     }
 }
@@ -60,8 +80,9 @@ void DrawAxis(Canvas& canvas, const TLogLinAxis& axis) {
     };
     const int end = axis.IsX() ? axis.FrameRight : axis.FrameTop;
     const AxisScale scale(axis.Limits(), axis.IsLog(), axis.IsX() ? origin.x() : origin.y(), end);
-    for (const Tick& tick : AxisTicks(axis))
-        DrawTick(canvas, axis, at(scale.Pixel(tick.value)), tick);
+    const std::vector<Tick> ticks = AxisTicks(axis);
+    for (const Tick& tick : ticks) DrawTick(canvas, axis, at(scale.Pixel(tick.value)), tick);
+    DrawLabels(canvas, axis, ticks, scale);
 
     // Last, so that the ends of the grid lines do not break it.
     axis.AxisStyle.ApplyToCanvas(canvas);

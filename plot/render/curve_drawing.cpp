@@ -102,6 +102,26 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
     }
 }
 
+void ClearForLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
+                   TColor background) {
+    // In heights of the text: where its digits stand, which leaves its own line below untouched.
+    constexpr double DigitsMiddle = 0.5;
+    constexpr double DigitsHeight = 0.65;
+    if (!curve.CurveLabel.IsShown()) return;
+    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
+    const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
+    const auto place = PlaceLabel(curve, size, transform);
+    if (!place || place->tick || size.isEmpty()) return;
+
+    // One broad stroke, whose ends reach half its width beyond its points.
+    const int width = Round(DigitsHeight * size.height());
+    const RotatedExtent extent = RotatedTextExtent(size, place->angle);
+    const QPointF start = place->point + DigitsMiddle * QPointF(extent.upright);
+    const QPointF cap = QPointF(extent.baseline) * std::min(0.5 * width / size.width(), 0.4);
+    canvas.SetPen({.Color = background, .Width = width});
+    canvas.Line(start + cap, start + extent.baseline - cap);
+}
+
 void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform) {
     if (!curve.CurveLabel.IsShown()) return;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);

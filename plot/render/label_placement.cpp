@@ -152,11 +152,12 @@ private:
     void PushAlongLine(FrameSide side) {
         Push(side);
         if (place_.line.kind != PixelLine::Kind::Sloped) return;
-        if (side == FrameSide::Top || side == FrameSide::Bottom) {
-            point_.setX(place_.line.XAtY(point_.y()));
-        } else {
-            point_.setY(place_.line.YAtX(point_.x()));
-        }
+        const bool across = side == FrameSide::Top || side == FrameSide::Bottom;
+        const QPoint onLine = across ? QPoint(place_.line.XAtY(point_.y()), point_.y())
+                                     : QPoint(point_.x(), place_.line.YAtX(point_.x()));
+        // A line that runs almost along the edge would carry the label far beyond the curve's end.
+        const int farthest = 2 * (text_.width() + text_.height());
+        if ((onLine - point_).manhattanLength() <= farthest) point_ = onLine;
     }
 
     const TCurve& curve_;
@@ -203,6 +204,13 @@ LabelPlace PlaceOffEdge(const ClipLine& place, double angle, QSize text, QPoint 
     return {beyond(gap) + shift, angle, QLine(place.crossing, beyond(tick))};
 }
 
+/// Moves a label that would be cut off by the top of the drawing down into it.
+LabelPlace KeptBelowTop(LabelPlace place, QSize text) {
+    const int top = place.point.y() + RotatedTextExtent(text, place.angle).Reach().top();
+    place.point.ry() -= std::min(top, 0);
+    return place;
+}
+
 LabelPlace PlaceOutside(const TCurve& curve, const ClipLine& place, QSize text,
                         const PlotTransform& transform) {
     const TCurveLabel& label = curve.CurveLabel;
@@ -230,7 +238,7 @@ std::optional<LabelPlace> PlaceLabel(const TCurve& curve, QSize text,
     } else {
         place = label.LabelEnd.Value == TLabelEnd::First ? ends->entry : ends->exit;
         if (label.LabelPos.Value == TLabelPos::Outside) {
-            return PlaceOutside(curve, *place, text, transform);
+            return KeptBelowTop(PlaceOutside(curve, *place, text, transform), text);
         }
     }
     return InsideLabel(curve, text, transform, *place).FitIntoFrame(!ends->throughSegment);

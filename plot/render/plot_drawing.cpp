@@ -93,6 +93,9 @@ void DrawDiagram(Canvas& canvas, const PlotModel& plot) {
     DrawAxis(canvas, plot.YAxis);
     if (settings.DrawBorder.Value) DrawFrameLines(canvas, frame);
     for (const TCurve& curve : plot.Curves) DrawCurve(canvas, curve, transform);
+    for (const TCurve& curve : plot.Curves) {
+        ClearForLabel(canvas, curve, transform, settings.BackgroundColor);
+    }
     for (const TCurve& curve : plot.Curves) DrawLabel(canvas, curve, transform);
     if (settings.DisplayCurveNames) DrawNames(canvas, plot.Curves, frame);
     if (plot.Logo.Visible) DrawLogo(canvas, plot.Logo, frame, settings.BackgroundColor);

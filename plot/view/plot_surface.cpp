@@ -65,8 +65,11 @@ void TPlotSurface::AddCurve(TCurve curve) {
     QPainter painter(&picture_);
     painter.translate(-pictureArea_.topLeft());
     PainterCanvas canvas(painter);
-    DrawCurve(canvas, plot_.Curves.Items().back(), plot_.Transform());
-    DrawLabel(canvas, plot_.Curves.Items().back(), plot_.Transform());
+    const TCurve& added = plot_.Curves.Items().back();
+    const PlotTransform transform = plot_.Transform();
+    DrawCurve(canvas, added, transform);
+    ClearForLabel(canvas, added, transform, plot_.PlotSettings.BackgroundColor);
+    DrawLabel(canvas, added, transform);
     update();
 }
 

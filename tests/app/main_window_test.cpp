@@ -10,6 +10,7 @@
 
 #include "app/shell/about_box.h"
 #include "app/shell/readout.h"
+#include "fluids/not_available.h"
 #include "platform/application.h"
 #include "tests/app/main_window_support.h"
 #include "tests/support/user.h"
@@ -222,8 +223,8 @@ TEST(Readout, RoundsEachValueAndMarksThoseThatDoNotExist) {
         {LogPhReadout(25, 10.06, 412.345678, 0.0312345, 1.7, false),
          "T=25.000 p=10.1 h=412.35 v=0.03123 s=1.700"},
         {LogPhReadout(-5, 10, 300, 0.5, 1.4, true), "T=-5.000 p=10.00 h=300.00 x=0.50000 s=1.400"},
-        {LogPhReadout(-274.15, 0.1, 150, -1, -1, false), "T=NA p=0.10 h=150.00 v=NA s=NA"},
-        {LogPhReadout(-273.15, 0.099, 150, 0, 0, false), "T=NA p=0.099 h=150.00 v=NA s=NA"},
+        {LogPhReadout(-274.15, 0.1, 150, -1, NAValue, false), "T=NA p=0.10 h=150.00 v=NA s=NA"},
+        {LogPhReadout(-273.15, 0.099, 150, 0, -1, false), "T=NA p=0.099 h=150.00 v=NA s=-1.000"},
         {IxReadout(0.01, 45, 19.52, 100.01), "x=0.01000 I=45.00 T=19.52 φ=100.01"},
         {IxReadout(0.01, -1e9, -300, 200), "x=0.01000 I=NA T=NA φ=NA"},
     };

@@ -80,11 +80,6 @@ type_text() {
     xdotool type -- "$1"
 }
 
-# click <x> <y>, within the active window.
-click() {
-    xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1
-}
-
 start_program() {
     "$program" >"$work/program.log" 2>&1 &
     program_pid=$!

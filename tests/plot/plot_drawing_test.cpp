@@ -116,7 +116,7 @@ TEST(LabelPlacement, InsideLabelsFollowTheCurveAndKeepClearOfTheFrame) {
         {"slides", CurveThrough({{80, 50}, {85, 50}, {92, 50}, {99, 50}}), Last, {390, 250}, 0},
         {"vertical", CurveThrough({{50, 10}, {50, 60}}), First, {250, 410}, pi / 2},
         {"coinciding", CurveThrough({{50, 50}, {50, 50}}), First, {250, 250}, 0},
-        {"flat at the top", CurveThrough({{50, 99.99}, {60, 100}}), First, {52, 62}, 0.001},
+        {"flat at the top", CurveThrough({{50, 99.99}, {60, 100}}), First, {250, 62}, 0.001},
     };
     for (const auto& [what, curve, end, point, angle] : cases) {
         SCOPED_TRACE(what);
@@ -145,9 +145,9 @@ TEST(LabelPlacement, OutsideLabelsStandBeyondATickWhereTheCurveMeetsTheFrame) {
     } cases[] = {
         {steep, Last, Horz, {290, 50, 290, 42}, {270, 38}},
         {steep, First, Horz, {190, 450, 190, 458}, {170, 472}},
-        {steep, Last, Vert, {290, 50, 290, 42}, {295, 38}},
+        {steep, Last, Vert, {290, 50, 290, 42}, {295, 40}},  // these two touch the drawing's top
         {steep, First, Vert, {190, 450, 190, 458}, {195, 502}},
-        {steep, Last, Ang, {290, 50, 292, 42}, {298, 39}},
+        {steep, Last, Ang, {290, 50, 292, 42}, {298, 41}},
         {steep, First, Ang, {190, 450, 188, 458}, {182, 502}},
         {falling, First, Horz, {50, 130, 42, 130}, {-2, 135}},
         {falling, Last, Vert, {450, 430, 458, 430}, {472, 450}},

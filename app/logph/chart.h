@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSize>
+
+#include "app/logph/drawing.h"
+
+namespace tarvone {
+
+/// The whole log(p)-h diagram, with its marks and texts placed for a drawing of `size` pixels.
+/// Throws DiagramFailure.
+PlotModel LogPhChart(TRefrigerant& fluid, const LogPhSettings& settings,
+                     const TwoPhaseChoices& choices, QSize size, Gauge& gauge);
+
+}  // namespace tarvone

@@ -1,0 +1,135 @@
+#include <optional>
+
+#include "app/logph/families.h"
+#include "app/logph/generators.h"
+
+namespace tarvone {
+namespace {
+
+/// Traces one isentrope in steps of temperature, from one of the places where a line can begin.
+class Isentrope {
+public:
+    Isentrope(Drawing& drawing, double s)
+        : d_(drawing), r_(drawing.ranges), s_(s), dT_(r_.TemperatureStep()) {}
+
+    void UpFromCriticalIsotherm() {
+        Start(AtT(d_.fluid.GetCritTemperature()));
+        while (at_.p <= r_.PMax) Step(dT_);
+        Finish();
+    }
+
+    void DownIntoLiquid() {
+        Start(AtT(d_.fluid.GetCritTemperature()));
+        for (double bound = d_.fluid.GetCritPressure(); at_.p >= bound;) {
+            Step(-dT_);
+            bound = Valid(d_.fluid.GetSatPressure(at_.T));
+        }
+        d_.Finish(std::move(line_));
+    }
+
+    /// True when the line ends at the dew line, not at the bottom.
+    bool DownFromTop() {
+        const GasPoint top = d_.AtTV(d_.fluid.GetTemperatureVS(s_, r_.VTop), r_.VTop);
+        Start(top.p > r_.PMax ? AtP(r_.PMax) : top);
+        while (at_.T >= d_.fluid.GetCritTemperature() && at_.p > r_.PMin) Step(-dT_);
+
+        // Just below its critical temperature a blend may have no dew pressure.
+        for (double bound = d_.fluid.GetCritPressure(); at_.p > r_.PMin; Step(-dT_)) {
+            const double dewPressure = d_.fluid.GetSatPressure(at_.T);
+            if (IsAvailable(dewPressure)) bound = dewPressure;
+            if (at_.p > bound) break;
+        }
+        const bool isWet = at_.p > r_.PMin;
+        if (isWet) line_.DeletePoint(line_.Count());
+        Finish();
+        return isWet;
+    }
+
+    void UpFromDewLine() {
+        GasPoint dew{};
+        d_.fluid.GetSatStateFromEntropy(s_, dew.T, dew.p, dew.v);
+        dew.h = d_.fluid.GetEnthalpy(dew.T, dew.v);
+        Start(dew);
+        while (at_.h <= r_.HAxisMax) Step(dT_);
+        Finish();
+    }
+
+    void UpFromBottom() {
+        Start(AtP(r_.PMin));
+        while (at_.p <= r_.PMax && at_.h <= r_.HAxisMax) Step(dT_);
+        Finish();
+    }
+
+    void UpFromBottomToDewLine() {
+        Start(AtP(r_.PMin));
+        while (at_.p < d_.fluid.GetSatPressure(at_.T) && at_.p <= r_.PMax) Step(dT_);
+        Finish();
+    }
+
+private:
+    GasPoint AtT(double T) const { return d_.AtTV(T, d_.fluid.GetVolumeTS(T, s_)); }
+
+    GasPoint AtP(double p) const {
+        GasPoint gas{.p = p};
+        d_.fluid.FindStatePS(s_, p, gas.T, gas.v);
+        gas.h = d_.fluid.GetEnthalpy(gas.T, gas.v);
+        return gas;
+    }
+
+    void Start(const GasPoint& gas) { at_ = d_.Add(line_, gas); }
+    void Step(double dT) { at_ = d_.Add(line_, AtT(at_.T + dT)); }
+
+    void Finish() {
+        if (line_.Count() > PointsForEntropyLabel) Label(line_, s_ / Kilo);
+        d_.Finish(std::move(line_));
+    }
+
+    Drawing& d_;
+    const LogPhRanges& r_;
+    double s_;
+    double dT_;
+    TCurve line_ = IsentropeStyle();
+    GasPoint at_{};
+};
+
+}  // namespace
+
+void DrawIsentropes(Drawing& drawing) {
+    Drawing& d = drawing;
+    const LogPhRanges& r = d.ranges;
+    const double step = d.settings.SStep;
+    const double sTop = d.Entropy({r.TTop, r.VTop});
+    const double sDew = d.Entropy({r.TSatPMin, r.VSatPMin});
+    const double sCritical = d.Entropy({d.fluid.GetCritTemperature(), d.fluid.GetCritVolume()});
+    const double sTopRight = d.Entropy(d.AtPH(r.PMax, r.HAxisMax));
+    const double sBottomRight = d.Entropy(d.AtPH(r.PMin, r.HAxisMax));
+
+    // From left to right, each kind of line takes over where the one before has stopped.
+    const double first = TruncTo(sTop, step) + step;
+    double s = first;
+    const auto advance = [&] { d.ShowProgress(s += step, first, sBottomRight); };
+    std::optional<double> lastWet;  // the highest isentrope that meets the dew line
+
+    for (; r.HasCriticalPoint && s <= sCritical; advance()) {
+        Isentrope(d, s).UpFromCriticalIsotherm();
+        if (d.settings.CO2Liquid) Isentrope(d, s).DownIntoLiquid();
+    }
+    for (; s < sTopRight; advance()) {
+        if (Isentrope(d, s).DownFromTop()) lastWet = s;
+    }
+    for (; sTopRight < sDew && s <= sDew; advance()) {
+        Isentrope(d, s).UpFromDewLine();
+        lastWet = s;
+    }
+    for (; s <= sBottomRight; advance()) Isentrope(d, s).UpFromBottom();
+
+    // Where the dew line leans to the right, wet isentropes come out of the dome again below.
+    if (!r.HasCriticalPoint && sTop > sDew) lastWet = TruncTo(sTop, step);
+    if (!lastWet) return;
+    for (s = TruncTo(sDew, step) + step; s < *lastWet + step / 2; s += step) {
+        Isentrope(d, s).UpFromBottomToDewLine();
+        d.ShowProgress(s, sDew, *lastWet);
+    }
+}
+
+}  // namespace tarvone

@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/logph/families.h"
+#include "app/logph/generators.h"
+
+namespace tarvone {
+namespace {
+
+constexpr int PressureSteps = 99;
+
+/// Where the gas at T ends: on the dew line, or at the top of the diagram.
+double TopPressure(Drawing& d, double T) {
+    return T <= d.ranges.TTop ? Valid(d.fluid.GetSatPressure(T)) : d.ranges.PMax;
+}
+
+/// The labelled stub that carries an isotherm a little way into the dome.
+void DrawDewMark(Drawing& d, double t, const GasPoint& dew) {
+    const bool hasGlide = (d.fluid.GetCategory() & catZeotrope) != 0;
+    if (hasGlide || dew.T > d.ranges.TTop || dew.p >= d.fluid.GetCritPressure()) return;
+    TCurve mark = DewMarkStyle();
+    d.Add(mark, dew);
+    d.AddPointBeside(mark, dew.h, dew.p, {-LabelRoom().width(), 0});
+    Label(mark, t);
+    d.Finish(std::move(mark));
+}
+
+/// An isotherm that begins on the bottom edge.
+void DrawFromBottom(Drawing& d, double t, double top, double dp) {
+    const double T = t + ZeroCelsius;
+    TCurve line = IsothermStyle();
+    for (int i = 0; i < PressureSteps; ++i) d.Add(line, d.AtTP(T, d.ranges.PMin + i * dp));
+    const GasPoint end = d.Add(line, d.AtTP(T, top));
+
+    constexpr double RoundingError = 1e-9;  // K
+    const double labelled = TruncTo(t + std::copysign(RoundingError, t), d.settings.TNumInt);
+    if (std::abs(labelled - t) < 1) Label(line, t);
+    d.Finish(std::move(line));
+    DrawDewMark(d, t, end);
+}
+
+/// A hotter one, which crosses the upper right corner.
+void DrawFromTop(Drawing& d, double t, double dp) {
+    const LogPhRanges& r = d.ranges;
+    const double T = t + ZeroCelsius;
+    TCurve line = IsothermStyle();
+    GasPoint at = d.Add(line, d.AtTP(T, TopPressure(d, T)));
+    DrawDewMark(d, t, at);
+    while (at.h <= r.HAxisMax && at.p - dp >= r.PMin) at = d.Add(line, d.AtTP(T, at.p - dp));
+    if (at.h <= r.HAxisMax) d.Add(line, d.AtTP(T, r.PMin));
+    d.Finish(std::move(line));
+}
+
+void DrawLiquidIsotherm(Drawing& d, double T, double dp) {
+    TCurve line = IsothermStyle();
+    const auto add = [&](double p) {
+        d.AddPoint(line, d.fluid.GetEnthalpy(T, d.fluid.GetLiquidVolume(T, p)), p);
+    };
+    const double bubble = Valid(d.fluid.GetSatPressure(T));
+    for (int i = 0; bubble + i * dp < d.ranges.PMax; ++i) add(bubble + i * dp);
+    if (!line.IsEmpty()) add(d.ranges.PMax);
+    d.Finish(std::move(line));
+}
+
+}  // namespace
+
+void DrawIsotherms(Drawing& drawing) {
+    Drawing& d = drawing;
+    const LogPhRanges& r = d.ranges;
+    const double TCorner = d.AtPH(r.PMax, r.HAxisMax).T;
+
+    // The other isotherms take the pressure step of the last one from the bottom.
+    double dp = (r.PMax - r.PMin) / PressureSteps;
+    const std::vector<double> fromBottom = d.IsothermsBetween(r.TSatPMin, r.TMax);
+    for (const double t : d.IsothermsBetween(r.TSatPMin, std::max(r.TMax, TCorner))) {
+        if (fromBottom.empty() || t > fromBottom.back()) {
+            DrawFromTop(d, t, dp);
+        } else if (const double top = TopPressure(d, t + ZeroCelsius); top > r.PMin) {
+            dp = (top - r.PMin) / PressureSteps;
+            DrawFromBottom(d, t, top, dp);
+        }
+        d.ShowProgress(t + ZeroCelsius, r.TSatPMin, TCorner);
+    }
+
+    if (!d.settings.CO2Liquid) return;
+    const double TLiq = d.settings.TLiq + ZeroCelsius;
+    const double Tc = d.fluid.GetCritTemperature();
+    for (const double t : d.IsothermsBetween(TLiq, Tc)) {
+        DrawLiquidIsotherm(d, t + ZeroCelsius, dp);
+        d.ShowProgress(t + ZeroCelsius, TLiq, Tc);
+    }
+}
+
+}  // namespace tarvone

@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "app/logph/chart.h"
+#include "app/logph/cursor_state.h"
+#include "app/logph/families.h"
+#include "tests/support/user.h"
+
+namespace tarvone {
+namespace {
+
+using ::testing::ElementsAre;
+
+TRefrigerant Fluid(const char* name) {
+    TRefrigerant fluid;
+    fluid.SetRNumber(name);
+    return fluid;
+}
+
+using Change = std::function<void(LogPhSettings&)>;
+
+PlotModel Chart(TRefrigerant& fluid, const Change& change = {},
+                TwoPhaseChoices choices = {true, true, true}) {
+    LogPhSettings settings = DefaultSettings(fluid);
+    if (change) change(settings);
+    Gauge gauge;
+    return LogPhChart(fluid, settings, choices, {1280, 760}, gauge);
+}
+
+PlotModel Chart(const char* name, const Change& change = {}) {
+    TRefrigerant fluid = Fluid(name);
+    return Chart(fluid, change);
+}
+
+int Count(const PlotModel& chart, int type) {
+    return static_cast<int>(std::ranges::count(chart.Curves, type, &TCurve::CurveType));
+}
+
+QStringList Labels(const PlotModel& chart, int type) {
+    QStringList labels;
+    for (const TCurve& curve : chart.Curves) {
+        if (curve.CurveType == type && curve.CurveLabel.IsShown())
+            labels += curve.CurveLabel.LabelText();
+    }
+    return labels;
+}
+
+TEST(LogPhChart, MatchesAnIndependentEvaluation) {
+    const std::pair<const char*, std::array<double, 5>> cases[] = {
+        {"R134a", {17, 24, 33, 140, 560}},
+        {"R717", {21, 35, 41, 200, 2300}},
+        {"R744", {24, 36, 18, 60, 500}},
+        {"R407C", {19, 23, 31, 120, 560}}};
+    for (const auto& [name, expected] : cases) {
+        const PlotModel chart = Chart(name);
+        EXPECT_THAT(expected, ElementsAre(Count(chart, Isentropes), Count(chart, Isotherms),
+                                          Count(chart, Isochores), chart.XAxis.cMin.Value,
+                                          chart.XAxis.cMax.Value))
+            << name;
+    }
+    EXPECT_EQ(Count(Chart("R407C"), TwoPhaseIsotherms), 14);
+}
+
+class EveryDiagram : public ::testing::TestWithParam<int> {};
+
+// The readout reaches each state by another way than the generators do.
+TEST_P(EveryDiagram, ALabelledLineReadsAsItsLabel) {
+    TRefrigerant fluid;
+    fluid.SetInternalNumber(GetParam());
+    const PlotModel chart = Chart(fluid);
+    EXPECT_EQ(Count(chart, SaturationCurve), 2);
+
+    int checked = 0;
+    for (const TCurve& curve : chart.Curves) {
+        const TCoordinate point = curve.At(curve.Count() / 3 + 1);
+        const bool nearCritical = point.y * PaPerBar > 0.8 * fluid.GetCritPressure();
+        if (!curve.CurveLabel.IsShown() || curve.Count() < 10 || nearCritical) continue;
+        const double value = curve.CurveLabel.LabelValue.Value;
+        const LogPhState state = CursorToState(fluid, point.x * Kilo, point.y * PaPerBar);
+        SCOPED_TRACE(::testing::Message() << "type " << curve.CurveType << ", label " << value);
+        switch (curve.CurveType) {
+            case Isotherms:
+            case TwoPhaseIsotherms: EXPECT_NEAR(state.T - ZeroCelsius, value, 0.2); break;
+            case Isentropes:
+            case TwoPhaseIsentropes: EXPECT_NEAR(state.s / Kilo, value, 0.005); break;
+            case Isochores: EXPECT_NEAR(state.XorV / value, 1, 0.002); break;
+            case QualityLines: EXPECT_NEAR(state.XorV, value, 0.002); break;
+            default: continue;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPhChart, EveryDiagram, ::testing::Range(1, RefrigerantCount + 1));
+
+TEST(LogPhChart, OnlyTheDomeAndTheQualityLinesEndInTheCriticalPoint) {
+    TRefrigerant fluid = Fluid("R22");
+    for (const TCurve& curve : Chart(fluid).Curves) {
+        const bool endsThere = curve.At(curve.Count()).y == fluid.GetCritPressure() / PaPerBar;
+        EXPECT_EQ(endsThere, curve.CurveType == SaturationCurve || curve.CurveType == QualityLines);
+    }
+
+    // A dew line does not cross to the bubble line at the top.
+    std::vector<double> tops;
+    for (const TCurve& curve : Chart("R404A").Curves) {
+        if (curve.CurveType == SaturationCurve) tops.push_back(curve.At(curve.Count()).x);
+    }
+    EXPECT_GT(tops.at(0), tops.at(1) + 5);
+}
+
+TEST(LogPhChart, TheOptionsAddAndRemoveFamilies) {
+    const PlotModel superheated =
+        Chart("R134a", [](auto& s) { s.PMax = 30, s.SupHeatOnly = true; });
+    EXPECT_EQ(Count(superheated, SaturationCurve), 1);
+    EXPECT_EQ(Count(superheated, QualityLines), 0);
+    EXPECT_EQ(superheated.XAxis.cMin.Value, 360);
+
+    const PlotModel liquid = Chart("R744", [](auto& s) { s.CO2Liquid = true, s.TLiq = -15; });
+    EXPECT_EQ(Count(liquid, Isotherms), 36 + 10);  // -15 to 30 °C
+
+    TRefrigerant blend = Fluid("R407C");
+    const PlotModel some = Chart(blend, {}, {.WantIsotherms = true});
+    EXPECT_GT(Count(some, TwoPhaseIsotherms), 0);
+    EXPECT_EQ(Count(some, TwoPhaseIsentropes) + Count(some, QualityLines), 0);
+}
+
+TEST(LogPhChart, LabelsHaveTheDecimalsThatTheirValuesNeed) {
+    const PlotModel chart = Chart("R718", [](auto& s) {
+        s.UnitFactor = Kilo, s.PMin = 0.7, s.PMax = 500, s.QualitySeries = 3;
+    });
+    EXPECT_THAT(Labels(chart, QualityLines), ElementsAre("0.25", "0.5", "0.75"));
+    EXPECT_EQ(chart.YAxis.Title.Value, "Pressure [kPa]");
+    EXPECT_EQ(chart.YAxis.LabelText(0.7), "0.7");
+    EXPECT_EQ(Labels(Chart("R22"), Isochores).first(2), (QStringList{"0.0015", "0.002"}));
+}
+
+TEST(LogPhChart, SettingsThatLeaveNoRoomFail) {
+    const Change changes[] = {
+        [](auto& s) { s.PMin = s.PMax; },
+        [](auto& s) { s.PMin = 45; },
+        [](auto& s) { s.TMax = -41; },
+        [](auto& s) { s.HZeroFac = -100; },
+    };
+    for (const Change& change : changes) EXPECT_THROW(Chart("R134a", change), DiagramFailure);
+}
+
+TEST(LogPhChart, TheIsochoreSeriesNeitherSkipsNorRepeatsAMark) {
+    std::vector<double> up;
+    for (double v = NextIsochoreValue(0.0009, 2); v <= 1; v = NextIsochoreValue(1.1 * v, 2)) {
+        EXPECT_EQ(NextIsochoreValue(v, 2), v);
+        if (!up.empty()) {
+            EXPECT_EQ(PrevIsochoreValue(v, 2), up.back());
+        }
+        up.push_back(v);
+    }
+    EXPECT_THAT(up, ElementsAre(0.001, 0.002, 0.004, 0.006, 0.008, 0.01, 0.02, 0.04, 0.06, 0.08,
+                                0.1, 0.2, 0.4, 0.6, 0.8, 1));
+    EXPECT_TRUE(IsLabelledIsochore(0.5) && !IsLabelledTwoPhaseIsochore(0.5) &&
+                !IsLabelledIsochore(0.25));
+}
+
+TEST(LogPhReadout, KnowsWhichRegionAPointIsIn) {
+    TRefrigerant r22 = Fluid("R22");
+    EXPECT_EQ(CursorToState(r22, 1000e3, 20e5).T, NAValue);  // liquid
+    EXPECT_TRUE(CursorToState(r22, 1150e3, 20e5).IsQuality);
+    for (double h = 1000e3; h < 1300e3; h += 5e3) {
+        const LogPhState state = CursorToState(r22, h, 55e5);
+        EXPECT_FALSE(state.IsQuality);
+        EXPECT_TRUE(state.T == NAValue ? h < 1160e3 : state.T >= r22.GetCritTemperature()) << h;
+    }
+
+    TRefrigerant blend = Fluid("R407C");
+    const double bubble = blend.GetSatLiquidEnthalpy(blend.GetBubbleTemperature(5e5));
+    EXPECT_NEAR(CursorToState(blend, bubble + 2e3, 5e5).XorV, 0.01, 0.002);
+    EXPECT_EQ(CursorToState(blend, bubble - 1e3, 5e5).T, NAValue);
+
+    TRefrigerant none;
+    EXPECT_EQ(CursorToState(none, 400e3, 5e5).s, NAValue);
+}
+
+}  // namespace
+}  // namespace tarvone

@@ -1,0 +1,227 @@
+#include "app/logph/logph_window.h"
+
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "app/common/refrigerant_page.h"
+#include "app/cycle/info_dialog.h"
+#include "app/cycle/input_dialog.h"
+#include "app/ix/chart.h"
+#include "app/logph/mixture_dialog.h"
+#include "app/logph/setup_dialog.h"
+#include "app/workspace.h"
+#include "platform/files.h"
+#include "plot/controls/numeric_edit.h"
+#include "plot/model/plot_file.h"
+#include "plot/view/plot_surface.h"
+#include "tests/app/main_window_support.h"
+#include "tests/support/user.h"
+
+namespace tarvone::testing {
+namespace {
+
+void Pick(QDialog& dialog, const QString& name) {
+    auto& list = Child<TRefrigList>(dialog);
+    list.setCurrentItem(list.findItems(name + ",", Qt::MatchStartsWith).at(0));
+}
+
+TNumInp& Field(QDialog& dialog, const char* name) {
+    return Child<TNumInp>(dialog, name);
+}
+
+TEST(LphFile, HasItsLinesAndRefusesDamage) {
+    const LphFile file{{.PMin = 0.005,
+                        .PMax = 50,
+                        .TMax = -12.5,
+                        .TStep = 10,
+                        .TNumInt = 20,
+                        .CO2Liquid = true,
+                        .SStep = 50,
+                        .HStep = 20,
+                        .HNumInt = 20,
+                        .IsochoreSeries = 2},
+                       7,
+                       "R744, CO2, Carbon dioxide"};
+    const QByteArray bytes = WriteLphFile(file);
+    EXPECT_TRUE(
+        bytes.startsWith(" 1.00000000000000E+0005\r\n 5.00000000000000E-0003\r\n"
+                         " 5.00000000000000E+0001\r\n-1.25000000000000E+0001\r\n"));
+    EXPECT_TRUE(bytes.endsWith(
+        " 0.00000000000000E+0000\r\n2\r\n1\r\n0\r\n7\r\nR744, CO2, Carbon dioxide\r\n"));
+    EXPECT_EQ(ReadLphFile(bytes).settings, file.settings);
+    EXPECT_EQ(ReadLphFile(QByteArray(bytes).replace("\r", "")).fullName, file.fullName);
+
+    const auto withLine = [&](int number, const char* text) {
+        QByteArrayList lines = bytes.split('\n');
+        lines[number - 1] = text;
+        return lines.join('\n');
+    };
+    EXPECT_FALSE(ReadLphFile(withLine(7, "2")).settings.CO2Liquid);
+    for (const QByteArray& damaged : {bytes.first(200), withLine(1, "5000"), withLine(3, "inf"),
+                                      withLine(5, "0"), withLine(13, "4"), withLine(17, "R0")}) {
+        EXPECT_THROW(ReadLphFile(damaged), FileError);
+    }
+}
+
+struct LogPhSetup : ::testing::Test {
+    LogPhSetup() { Activate(dialog); }
+
+    User user;
+    TLogPhInitDlg dialog;
+    QTabWidget& pages = Child<QTabWidget>(dialog);
+};
+
+TEST_F(LogPhSetup, SwitchingUnitsOnlyConverts) {
+    Pick(dialog, "R134a");
+    pages.setCurrentIndex(3);
+    Click(dialog, "Only superheated area");
+    EXPECT_EQ(dialog.GetSettings().PMax, 40);
+
+    pages.setCurrentIndex(1);
+    Click(dialog, "kPa");
+    EXPECT_EQ(Field(dialog, "EditPMax").Value(), 5000);
+    Type(Field(dialog, "EditPMax"), "2000");
+    Click(dialog, "Bar");
+    EXPECT_EQ(dialog.GetSettings().PMax, 20);
+    EXPECT_EQ(dialog.GetSettings().PMin, 0.5);
+}
+
+TEST_F(LogPhSetup, EachShowingStartsFromTheLastOk) {
+    Pick(dialog, "R744");
+    pages.setCurrentIndex(3);
+    Click(dialog, "Yes (only for CO2)");
+    EXPECT_NEAR(Field(dialog, "EditTLiq").Min(), -19.5, 0.1);
+    Type(Field(dialog, "EditTLiq"), "-10");
+    Click(dialog, "OK");
+    const LogPhSettings accepted = dialog.GetSettings();
+
+    Activate(dialog);
+    Child<TRefrigCombo>(dialog).setCurrentText("Mixtures");
+    Pick(dialog, "R502");
+    EXPECT_FALSE(dialog.GetSettings().CO2Liquid);
+    Click(dialog, "Cancel");
+
+    Activate(dialog);
+    EXPECT_TRUE(dialog.windowTitle().endsWith("Current refrigerant: R744"));
+    EXPECT_EQ(dialog.GetSettings(), accepted);
+}
+
+TEST_F(LogPhSetup, SavesAndLoadsTheFluidWithItsSettings) {
+    const QTemporaryDir folder;
+    Pick(dialog, "R717");
+    Type(Field(dialog, "EditSStep"), "125");
+    user.ExpectFileDialog(folder.filePath("a"));
+    Click(dialog, "Save settings");
+    Pick(dialog, "R22");
+
+    SaveFile(folder.filePath("bad.lph"), "100000\r\n1\r\n");
+    user.ExpectFileDialog(folder.filePath("bad.lph"));
+    user.ExpectMessage("Wrong file type");
+    Click(dialog, "Load settings");
+    EXPECT_EQ(dialog.GetSettings(), DefaultSettings(dialog.Refrigerant()));
+
+    user.ExpectFileDialog(folder.filePath("a.lph"));
+    Click(dialog, "Load settings");
+    EXPECT_EQ(dialog.Refrigerant().GetRNumber(), "R717");
+    EXPECT_EQ(dialog.GetSettings().SStep, 125);
+    EXPECT_EQ(dialog.GetSettings().PMax, 200);
+}
+
+struct LogPhWindow : ::testing::Test {
+    LogPhWindow() { Activate(main); }
+
+    void Run(const QString& path) {
+        MenuAction(main, path).trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void ExpectSetup(const QString& fluid, const QString& pMin = "1") {
+        user.Expect<TLogPhInitDlg>([=](TLogPhInitDlg& dialog) {
+            Pick(dialog, fluid);
+            Type(Field(dialog, "EditPMin"), pMin);
+            Click(dialog, "OK");
+        });
+    }
+
+    TPlotSurface& Plot() const { return Child<TFLogPh>(main).Plot(); }
+
+    QString ReadoutAt(double x, double y) const {
+        MoveMouse(Plot(), Plot().WorldToPixel(x, y));
+        return ReadoutText(main);
+    }
+
+    const QTemporaryDir folder;
+    User user;
+    Workspace workspace;
+    TRefrigMain& main = workspace.MainWindow();
+};
+
+TEST_F(LogPhWindow, AFailedBuildLeavesNothingBehind) {
+    ExpectSetup("R134a", "60");
+    user.ExpectMessage("Error in calculating values - try default values for plot");
+    Run("File>New>Log(p)-h Diagram");
+    EXPECT_FALSE(main.findChild<TFLogPh*>());
+    EXPECT_FALSE(Child<QProgressBar>(main).isVisible());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(LogPhWindow, ASavedDiagramReopensWithItsReadout) {
+    ExpectSetup("R410A");
+    user.Expect<TTwoPhaseMixDlg>([](QDialog& dialog) { Click(dialog, "OK"); });
+    Run("File>New>Log(p)-h Diagram");
+    const QString before = ReadoutAt(50, 8);
+    EXPECT_TRUE(before.contains(QRegularExpression(R"(x= 0\.3\d+ s= -0\.7\d\d)")))
+        << before.toStdString();
+    const TCurves curves = Plot().Model().Curves;
+
+    user.ExpectFileDialog(folder.filePath("a"));
+    Run("File>Save Plot...");
+    Run("File>Close");
+    main.ShowIxCursorValues(0, 0, 0, 0);
+    user.ExpectFileDialog(folder.filePath("a.plt"));
+    Run("File>Open>Log(p)-h Plot");
+    EXPECT_EQ(ReadoutAt(50, 8), before);
+    EXPECT_TRUE(Plot().Model().Curves == curves);
+}
+
+TEST_F(LogPhWindow, AForeignPlotHasNoFluid) {
+    SaveFile(folder.filePath("air.plt"), PlotFileBytes(IxChart({}), std::array{4.0, 101325.0}));
+    user.ExpectFileDialog(folder.filePath("air.plt"));
+    Run("File>Open>Log(p)-h Plot");
+    EXPECT_TRUE(ReadoutAt(0.01, 20).endsWith("v= NA s= NA"));
+    user.ExpectMessage("no refrigerant");
+    Run("Options>Input cycle...");
+}
+
+TEST_F(LogPhWindow, CyclesAreDrawnNumberedAndKept) {
+    ExpectSetup("R134a");
+    Run("File>New>Log(p)-h Diagram");
+    user.ExpectMessage("No information about cycles available");
+    Run("Options>Show cycle info...");
+
+    for (const char* Tc : {"30", "40"}) {
+        user.Expect<TTwoStageDlg>([=](QDialog& dialog) {
+            Type(Child<TNumInp>(*Child<QTabWidget>(dialog).currentWidget(), "EditTc"), Tc);
+            Click(dialog, "OK");
+        });
+        ToolButton(main, "Input cycle").trigger();
+    }
+    const TCurve& last = Plot().Model().Curves.Items().back();
+    EXPECT_EQ(last.CurveType, 12);
+    EXPECT_EQ(last.CurveName, "Cycle nr. 2");
+    EXPECT_NEAR(last.At(3).y, 10.16, 0.01);
+    EXPECT_EQ(last.At(7), last.At(1));
+
+    user.Expect<TCycleInfoDlg>([](QDialog& dialog) {
+        EXPECT_EQ(Child<QListWidget>(dialog).count(), 2);
+        Click(dialog, "OK");
+    });
+    Run("Options>Show cycle info...");
+}
+
+}  // namespace
+}  // namespace tarvone::testing
