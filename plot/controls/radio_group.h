@@ -12,6 +12,17 @@
 
 namespace tarvone {
 
+/// A group that Tab enters at its checked button; Qt's own is entered at the first.
+inline QButtonGroup* NewButtonGroup(QObject* parent) {
+    auto* group = new QButtonGroup(parent);
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, [group] {
+        for (QAbstractButton* button : group->buttons()) {
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    });
+    return group;
+}
+
 /// One radio button for each of some values of an enumeration; the first is checked at first.
 template <class Enum>
 class RadioGroup : public QWidget {
@@ -59,7 +70,7 @@ public:
 
 private:
     QBoxLayout* layout_;
-    QButtonGroup* buttons_ = new QButtonGroup(this);
+    QButtonGroup* buttons_ = NewButtonGroup(this);
 };
 
 }  // namespace tarvone

@@ -67,7 +67,10 @@ TEST_F(PlotDialogs, TheAxisDialogOrdersTheRangeAndRefusesALogOfZero) {
         Click(dialog, "Log (base 10)");
         TurnTo(dialog, 2);
         EXPECT_TRUE(Child<QComboBox>(dialog, "ComboMinorPrMajor").isVisible());
-        Click(dialog, "Lengths in mm.");
+        Child<QTabWidget>(dialog).setFocus();
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), &Button(dialog, "Lengths in pixels."));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Left);
         Fill(dialog, "SpinMajorTickLength", "3");
         Ok(dialog);
     });

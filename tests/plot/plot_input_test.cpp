@@ -24,10 +24,10 @@ protected:
     void DoubleClickAt(TCoordinate point, Qt::KeyboardModifiers modifiers = {}) {
         ClickAt(point, modifiers);
         QTest::mouseDClick(&plot, Qt::LeftButton, modifiers, Pixel(point));
+        QTest::mouseRelease(&plot, Qt::LeftButton, modifiers, Pixel(point));
     }
 
     void PointAt(TCoordinate point) {
-        Activate(container);
         QCursor::setPos(plot.mapToGlobal(Pixel(point)));
         QApplication::processEvents();
     }
