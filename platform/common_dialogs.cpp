@@ -36,14 +36,18 @@ std::optional<QString> AskFileName(QFileDialog& dialog, const QString& filter) {
 
 }  // namespace
 
+QWidget* DialogParent(QWidget* widget) {
+    return widget ? widget->window() : nullptr;
+}
+
 std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) {
-    QFileDialog dialog(parent, "Open");
+    QFileDialog dialog(DialogParent(parent), "Open");
     dialog.setFileMode(QFileDialog::ExistingFile);
     return AskFileName(dialog, filter);
 }
 
 std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter) {
-    QFileDialog dialog(parent, "Save As");
+    QFileDialog dialog(DialogParent(parent), "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(Extension(Descriptions(filter).first()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace tarvone {
 
+/// The window of `widget`, if there is one. A dialog that descended from a document would lose
+/// Ctrl+Tab to the document area, which would switch documents behind it.
+QWidget* DialogParent(QWidget* widget);
+
 std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter);
 
 /// Adds the chosen filter's extension to a name that has none, and asks before overwriting.

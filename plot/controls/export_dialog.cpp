@@ -42,11 +42,10 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& caption, const QStrin
     if (aligned == AlignedColumns::None) SeparatorButton(SeparatorKind::Aligned).hide();
     editOther_->setMaxLength(MaxSeparatorLength);
     editOther_->setEnabled(false);
+    separators_->AddBelow(SeparatorKind::Other, editOther_);
 
     auto* group = new QGroupBox(separatorCaption);
-    auto* choices = new QVBoxLayout(group);
-    choices->addWidget(separators_);
-    choices->addWidget(editOther_);
+    (new QVBoxLayout(group))->addWidget(separators_);
     options_->addWidget(group);
 
     auto* row = new QHBoxLayout;

@@ -8,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "platform/application.h"
+#include "platform/common_dialogs.h"
 #include "platform/help.h"
 #include "plot/controls/numeric_edit.h"
 
 namespace tarvone {
 
 FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext, Cancel cancel)
-    : QDialog(parent), body_(new QVBoxLayout), buttons_(new QDialogButtonBox) {
+    : QDialog(DialogParent(parent)), body_(new QVBoxLayout), buttons_(new QDialogButtonBox) {
     setWindowTitle(caption);
 
     // A click leaves the focus where it is, so that the field that has it is not checked.

@@ -6,10 +6,22 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "plot/controls/named.h"
 
 namespace tarvone {
+
+/// A group that Tab enters at its checked button; Qt's own is entered at the first.
+inline QButtonGroup* NewButtonGroup(QObject* parent) {
+    auto* group = new QButtonGroup(parent);
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, [group] {
+        for (QAbstractButton* button : group->buttons()) {
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    });
+    return group;
+}
 
 /// One radio button for each of some values of an enumeration; the first is checked at first.
 template <class Enum>
@@ -40,7 +52,11 @@ public:
 
     /// Puts a widget that belongs to one of the values right after that value's button.
     void AddBelow(Enum value, QWidget* detail) {
-        layout_->insertWidget(layout_->indexOf(&Button(value)) + 1, detail);
+        auto* indented = new QHBoxLayout;
+        indented->addSpacing(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                             style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing));
+        indented->addWidget(detail);
+        layout_->insertLayout(layout_->indexOf(&Button(value)) + 1, indented);
     }
 
     /// Runs `handler` whenever another button becomes the checked one, by the user or by Select.
@@ -54,7 +70,7 @@ public:
 
 private:
     QBoxLayout* layout_;
-    QButtonGroup* buttons_ = new QButtonGroup(this);
+    QButtonGroup* buttons_ = NewButtonGroup(this);
 };
 
 }  // namespace tarvone

@@ -54,20 +54,18 @@ QWidget* TAxisOptionsDlg::MakeRangePage() {
         connect(edit, &TNumInp::Committed, this, &TAxisOptionsDlg::RangeChanged);
     }
     axisType_->OnChange([this] { AxisTypeChanged(); });
-    return Page(Form({{{}, autoMaxMin_},
-                      {"Maximum value =", editMax_},
-                      {"Minimum value =", editMin_},
-                      {{}, axisType_},
-                      {{}, axisStyle_}}));
+    return Page(
+        Column({autoMaxMin_, Form({{"Maximum value =", editMax_}, {"Minimum value =", editMin_}}),
+                axisType_, Row({axisStyle_, Stretch()})}));
 }
 
 QWidget* TAxisOptionsDlg::MakeTitlePage() {
     editTitle_ = Named<QLineEdit>("EditTitle");
     titleFont_ = Named<FontButton>("BitBtnTitleFont", "Font", FontChoice::Scalable);
-    spinTitleMargin_ = Named<SpinEdit>("SpinTitleMargin", 0, MaxLength);
     distanceUnit_ =
         new RadioGroup<TUnitType>({{TUnitType::mm, "RadioDist_mm", "Distance in mm."},
                                    {TUnitType::Pix, "RadioDist_pix", "Distance in pixels."}});
+    spinTitleMargin_ = Named<LengthEdit>("SpinTitleMargin", distanceUnit_);
 
     LimitToFileText(*editTitle_);
     return Page(
@@ -81,12 +79,12 @@ QWidget* TAxisOptionsDlg::MakeTicksPage() {
         new RadioGroup<TUnitType>({{TUnitType::mm, "RadioLength_mm", "Lengths in mm."},
                                    {TUnitType::Pix, "RadioLength_pix", "Lengths in pixels."}},
                                   QBoxLayout::LeftToRight);
-    spinMajorTickLength_ = Named<SpinEdit>("SpinMajorTickLength", 0, MaxLength);
+    spinMajorTickLength_ = Named<LengthEdit>("SpinMajorTickLength", lengthUnit_);
     editMajorTickSpacing_ = Named<TNumInp>("EditMajorTickSpacing", AxisNumber);
     spinMinorTicks_ = Named<SpinEdit>("SpinNumMinorTickPrMajor", 0, MaxMinorTicks);
     comboMinorTicks_ = Named<QComboBox>("ComboMinorPrMajor");
-    spinMinorTickLength_ = Named<SpinEdit>("SpinMinorTickLength", 0, MaxLength);
-    spinTickNumSpace_ = Named<SpinEdit>("SpinTickNumSpace", 0, MaxLength);
+    spinMinorTickLength_ = Named<LengthEdit>("SpinMinorTickLength", lengthUnit_);
+    spinTickNumSpace_ = Named<LengthEdit>("SpinTickNumSpace", lengthUnit_);
 
     for (const int count : MinorTickChoices)
         comboMinorTicks_->addItem(QString::number(count), count);
@@ -154,21 +152,21 @@ void TAxisOptionsDlg::LoadAxis(const TLogLinAxis& axis) {
     const double pixelsPerMm = axis.PixelsPerMmAcross();
     Offer(*distanceUnit_, axis.TitleMargin);
     distanceUnit_->Select(axis.TitleMargin.UnitType);
-    LengthField{*spinTitleMargin_, *distanceUnit_}.Load(axis.TitleMargin, pixelsPerMm);
+    spinTitleMargin_->Load(axis.TitleMargin, pixelsPerMm);
 
     Offer(*lengthUnit_, AnyOf({axis.MajorTickLength, axis.MinorTickLength, axis.TickNumSpace}));
     lengthUnit_->Select(axis.MajorTickLength.UnitType);
-    LengthField{*spinMajorTickLength_, *lengthUnit_}.Load(axis.MajorTickLength, pixelsPerMm);
-    LengthField{*spinMinorTickLength_, *lengthUnit_}.Load(axis.MinorTickLength, pixelsPerMm);
-    LengthField{*spinTickNumSpace_, *lengthUnit_}.Load(axis.TickNumSpace, pixelsPerMm);
+    spinMajorTickLength_->Load(axis.MajorTickLength, pixelsPerMm);
+    spinMinorTickLength_->Load(axis.MinorTickLength, pixelsPerMm);
+    spinTickNumSpace_->Load(axis.TickNumSpace, pixelsPerMm);
 }
 
 void TAxisOptionsDlg::StoreAxis(TLogLinAxis& axis) const {
     ForEachField(axis, StoreField);
-    LengthField{*spinTitleMargin_, *distanceUnit_}.Store(axis.TitleMargin);
-    LengthField{*spinMajorTickLength_, *lengthUnit_}.Store(axis.MajorTickLength);
-    LengthField{*spinMinorTickLength_, *lengthUnit_}.Store(axis.MinorTickLength);
-    LengthField{*spinTickNumSpace_, *lengthUnit_}.Store(axis.TickNumSpace);
+    spinTitleMargin_->Store(axis.TitleMargin);
+    spinMajorTickLength_->Store(axis.MajorTickLength);
+    spinMinorTickLength_->Store(axis.MinorTickLength);
+    spinTickNumSpace_->Store(axis.TickNumSpace);
     if (axis.IsLog() && axis.MinorTickPrMajor.IsEditable()) {
         const QVariant chosen = comboMinorTicks_->currentData();
         axis.MinorTickPrMajor.IntValue = chosen.isValid() ? chosen.toInt() : DefaultLogMinorTicks;
@@ -189,7 +187,7 @@ void TAxisOptionsDlg::AxisTypeChanged() {
     if (loading_) return;
     for (TNumInp* edit : {editMax_, editMin_}) {
         if (axisType_->Value() != TAxisType::Log || edit->Value() > AxisResolution) continue;
-        ShowError("Numbers less than 1E-10 on log-axis are not allowed");
+        ShowError(LogRangeRefusal);
         axisType_->Select(TAxisType::Linear);
         edit->setFocus();
         edit->selectAll();

@@ -12,6 +12,7 @@ class QSpinBox;
 namespace tarvone {
 
 class FontButton;
+class LengthEdit;
 class LineStyleButton;
 class TNumInp;
 
@@ -48,17 +49,17 @@ private:
 
     QLineEdit* editTitle_;
     FontButton* titleFont_;
-    QSpinBox* spinTitleMargin_;
+    LengthEdit* spinTitleMargin_;
     RadioGroup<TUnitType>* distanceUnit_;
 
     RadioGroup<TUnitType>* lengthUnit_;
-    QSpinBox* spinMajorTickLength_;
+    LengthEdit* spinMajorTickLength_;
     TNumInp* editMajorTickSpacing_;
     QWidget* minorTicks_;  ///< holds the next two, of which one is shown
     QSpinBox* spinMinorTicks_;
     QComboBox* comboMinorTicks_;
-    QSpinBox* spinMinorTickLength_;
-    QSpinBox* spinTickNumSpace_;
+    LengthEdit* spinMinorTickLength_;
+    LengthEdit* spinTickNumSpace_;
 
     RadioGroup<TLabelType>* labelType_;
     FontButton* labelFont_;

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QPainter>
 
+#include "plot/controls/radio_group.h"
+
 namespace tarvone {
 namespace {
 
@@ -48,7 +50,7 @@ private:
 
 }  // namespace
 
-ColorGrid::ColorGrid(QWidget* parent) : QWidget(parent), cells_(new QButtonGroup(this)) {
+ColorGrid::ColorGrid(QWidget* parent) : QWidget(parent), cells_(NewButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setSpacing(0);

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QSpinBox>
 
 #include "plot/controls/numeric_edit.h"
 
@@ -24,11 +23,6 @@ void Offer(QWidget& control, const TDialogValue& flags) {
 TDialogValue AnyOf(std::initializer_list<TDialogValue> flags) {
     return {.Enabled = std::ranges::any_of(flags, &TDialogValue::Enabled),
             .Visible = std::ranges::any_of(flags, &TDialogValue::Visible)};
-}
-
-int InUnit(int length, TUnitType from, TUnitType to, double pixelsPerMm) {
-    const TUnitValue unzoomed(length, from);
-    return to == TUnitType::mm ? unzoomed.AsMm(pixelsPerMm) : unzoomed.Pixels(pixelsPerMm);
 }
 
 FontButton::FontButton(const QString& caption, FontChoice choice) : QPushButton(caption) {
@@ -87,15 +81,19 @@ void TakeValue(const FontButton& button, TDFont& setting) {
     setting.Value = button.Value;
 }
 
-void LengthField::Load(const TUnitValue& length, double pixelsPerMm) const {
-    Offer(spin, length);
-    spin.setValue(InUnit(length.UnitValue, length.UnitType, unit.Value(), pixelsPerMm));
+void LengthEdit::Load(const TDialogValue& flags, const TUnitValue& length, double pixelsPerMm) {
+    Offer(*this, flags);
+    const TUnitValue unzoomed(length.UnitValue, length.UnitType);
+    const bool inMm = unit_->Value() == TUnitType::mm;
+    setValue(inMm ? unzoomed.AsMm(pixelsPerMm) : unzoomed.Pixels(pixelsPerMm));
+    editable_ = flags.IsEditable();
+    firstShown_ = Shown();
 }
 
-void LengthField::Store(TUnitValue& length) const {
-    if (!length.IsEditable()) return;
-    length.UnitValue = spin.value();
-    length.UnitType = unit.Value();
+void LengthEdit::Store(int& length, TUnitType& unit) const {
+    if (!editable_ || Shown() == firstShown_) return;
+    length = value();
+    unit = unit_->Value();
 }
 
 }  // namespace tarvone

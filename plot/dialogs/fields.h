@@ -6,11 +6,11 @@
 
 #include "platform/common_dialogs.h"
 #include "plot/controls/radio_group.h"
+#include "plot/controls/spin_edit.h"
 #include "plot/model/setting_values.h"
 
 class QCheckBox;
 class QLineEdit;
-class QSpinBox;
 
 // What joins a setting to the control that edits it. Sizes are shown as they are stored, whatever
 // the zoom, so that loading and storing a setting leaves it as it was.
@@ -27,9 +27,6 @@ void Offer(QWidget& control, const TDialogValue& flags);
 
 /// The flags for a control that serves several settings.
 TDialogValue AnyOf(std::initializer_list<TDialogValue> flags);
-
-/// `length`, in the unit `from`, as a whole number of the unit `to`.
-int InUnit(int length, TUnitType from, TUnitType to, double pixelsPerMm);
 
 /// Keeps a font, which a click lets the user change.
 class FontButton : public QPushButton {
@@ -79,14 +76,25 @@ void TakeValue(const RadioGroup<Enum>& group, Setting<Enum>& setting) {
     setting.Value = group.Value();
 }
 
-/// A spin edit for a length, and the buttons that choose its unit, which several may share.
-struct LengthField {
-    QSpinBox& spin;
-    const RadioGroup<TUnitType>& unit;
+/// A spin edit for a length, in the unit chosen with buttons that several of them may share.
+class LengthEdit : public SpinEdit {
+public:
+    explicit LengthEdit(const RadioGroup<TUnitType>* unit) : SpinEdit(0, MaxLength), unit_(unit) {}
 
     /// Shows the length in the unit that is chosen.
-    void Load(const TUnitValue& length, double pixelsPerMm) const;
-    void Store(TUnitValue& length) const;
+    void Load(const TDialogValue& flags, const TUnitValue& length, double pixelsPerMm);
+    void Load(const TUnitValue& length, double pixelsPerMm) { Load(length, length, pixelsPerMm); }
+
+    /// Only after a change of number or unit, for what was shown may have been rounded.
+    void Store(int& length, TUnitType& unit) const;
+    void Store(TUnitValue& length) const { Store(length.UnitValue, length.UnitType); }
+
+private:
+    TUnitValue Shown() const { return {value(), unit_->Value()}; }
+
+    const RadioGroup<TUnitType>* unit_;
+    bool editable_ = false;
+    TUnitValue firstShown_;
 };
 
 /// These two are objects, so that a dialog can list its fields once and hand either to that list.

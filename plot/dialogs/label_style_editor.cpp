@@ -71,26 +71,25 @@ LabelStyleEditor::LabelStyleEditor(QWidget* parent)
 }
 
 void LabelStyleEditor::LayOut() {
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(
-        Row({Group("GroupLabelType", {}, labelType_), Form({{"Front:", editLabelFront_},
-                                                            {"Value:", editLabelValue_},
-                                                            {"Back:", editLabelBack_},
-                                                            {{}, labelFont_}})}));
-
-    groupBoxLabelEnd_ = Group("GroupBoxLabelEnd", "Label end:", labelEnd_);
-    groupBoxLabelPos_ = Group("GroupBoxLabelPos", "Label position:", labelPos_);
-    groupBoxOrientation_ = Group("GroupBoxOrientation", "Label orientation", orientation_);
-    column->addLayout(Row({groupBoxLabelEnd_, groupBoxLabelPos_, groupBoxOrientation_}));
-
     groupBoxNumber_ = Group(
         "GroupBoxNumber",
         "Number format:", Form({{"String length:", spinLen_}, {"Number of decimals:", spinDeci_}}));
+    groupBoxLabelEnd_ = Group("GroupBoxLabelEnd", "Label end:", labelEnd_);
+    groupBoxLabelPos_ = Group("GroupBoxLabelPos", "Label position:", labelPos_);
+    groupBoxOrientation_ = Group("GroupBoxOrientation", "Label orientation", orientation_);
     groupBoxTick_ = Group(
         "GroupBoxTick", "Tick:",
         Form({{{}, tickUnit_}, {"Tick length:", spinTickLength_}, {"Tickspace", spinTickSpace_}}));
-    column->addLayout(Row({groupBoxNumber_, groupBoxTick_}));
 
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(Row({Group("GroupLabelType", {}, labelType_),
+                           Form({{"Front:", editLabelFront_},
+                                 {"Value:", editLabelValue_},
+                                 {"Back:", editLabelBack_},
+                                 {{}, labelFont_}}),
+                           groupBoxNumber_}));
+    column->addLayout(
+        Row({groupBoxLabelEnd_, groupBoxLabelPos_, groupBoxOrientation_, groupBoxTick_}));
     column->addWidget(new QLabel("Sample"));
     column->addWidget(fontSample_, 1);
 }
@@ -136,6 +135,9 @@ TCurveLabel LabelStyleEditor::Label() const {
     if (label.TickSpace.IsEditable()) label.TickSpace.UnitValue = spinTickSpace_->value();
     if (tickUnit_->Value() != loaded_.TickLength.UnitType) {
         label.TickLength.UnitType = label.TickSpace.UnitType = tickUnit_->Value();
+    }
+    if (label.LabelPos == loaded_.LabelPos && label.LabelPos.Value == TLabelPos::Inside) {
+        label.LabelOrientation = loaded_.LabelOrientation;  // there was no choice to make
     }
     label.ApplyMiddleRule();
     return label;

@@ -47,7 +47,7 @@ private:
 
 LineStyleEditor::LineStyleEditor(const char* widthSpinName, QWidget* parent)
     : QWidget(parent),
-      pens_(new QButtonGroup(this)),
+      pens_(NewButtonGroup(this)),
       stylePanel_(MakePenPanel()),
       spinWidth_(Named<SpinEdit>(widthSpinName, 0, MaxLineWidth)),
       groupLineWidth_(Group("GroupLineWidth", "Line width", spinWidth_)),

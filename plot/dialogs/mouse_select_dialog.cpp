@@ -3,13 +3,17 @@
 #include <QLineEdit>
 
 #include "platform/number_text.h"
+#include "plot/controls/message_dialog.h"
+#include "plot/dialogs/fields.h"
 #include "plot/dialogs/layouts.h"
-#include "plot/model/axis.h"
 
 namespace tarvone {
 
-TMouseselectDlg::TMouseselectDlg(QWidget* parent)
+TMouseselectDlg::TMouseselectDlg(QWidget* parent, const TLogLinAxis& xAxis,
+                                 const TLogLinAxis& yAxis)
     : FormDialog(parent, "Mouse select"),
+      xIsLog_(xAxis.IsLog()),
+      yIsLog_(yAxis.IsLog()),
       option_(new RadioGroup<RangeOption>({
           {RangeOption::XAxis, "RadioXAxis", "New max-min values for x-axis"},
           {RangeOption::YAxis, "RadioYAxis", "New max-min values for y-axis"},
@@ -23,6 +27,19 @@ TMouseselectDlg::TMouseselectDlg(QWidget* parent)
     Body().addWidget(Group("GroupValues", "Values",
                            Row({Form({{"X max:", editXMax_}, {"X min:", editXMin_}}),
                                 Form({{"Y max:", editYMax_}, {"Y min:", editYMin_}})})));
+
+    const bool x = xAxis.IsRangeEditable();
+    const bool y = yAxis.IsRangeEditable();
+    for (QLineEdit* edit : {editXMax_, editXMin_}) Offer(*edit, {.Enabled = x});
+    for (QLineEdit* edit : {editYMax_, editYMin_}) Offer(*edit, {.Enabled = y});
+    option_->Button(RangeOption::XAxis).setEnabled(x);
+    option_->Button(RangeOption::YAxis).setEnabled(y);
+    option_->Button(RangeOption::Zoom).setEnabled(x && y);
+    option_->Select(x ? RangeOption::XAxis : RangeOption::YAxis);
+}
+
+void TMouseselectDlg::SetOption(RangeOption option) {
+    if (option_->Button(option).isEnabled()) option_->Select(option);
 }
 
 void TMouseselectDlg::SetValues(Range x, Range y) {
@@ -43,6 +60,21 @@ void TMouseselectDlg::GetValues(Range& x, Range& y) const {
     }
     x = OrderedRange(x);
     y = OrderedRange(y);
+}
+
+bool TMouseselectDlg::FormCloseQuery() {
+    QList<QLineEdit*> logarithmic;
+    if (xIsLog_ && GetOption() != RangeOption::YAxis) logarithmic << editXMax_ << editXMin_;
+    if (yIsLog_ && GetOption() != RangeOption::XAxis) logarithmic << editYMax_ << editYMin_;
+    for (QLineEdit* edit : logarithmic) {
+        const std::optional<double> limit = ParseNumber(edit->text());
+        if (!limit || *limit > AxisResolution) continue;
+        ShowError(LogRangeRefusal);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvone

@@ -2,7 +2,7 @@
 
 #include "plot/controls/form_dialog.h"
 #include "plot/controls/radio_group.h"
-#include "plot/model/plot_geometry.h"
+#include "plot/model/axis.h"
 
 class QLineEdit;
 
@@ -16,9 +16,11 @@ class TMouseselectDlg : public FormDialog {
     Q_OBJECT
 
 public:
-    explicit TMouseselectDlg(QWidget* parent = nullptr);
+    /// An axis whose range is locked is not offered, and a logarithmic one must stay above zero.
+    TMouseselectDlg(QWidget* parent, const TLogLinAxis& xAxis, const TLogLinAxis& yAxis);
 
-    void SetOption(RangeOption option) { option_->Select(option); }
+    /// An option that is not offered is passed over.
+    void SetOption(RangeOption option);
     RangeOption GetOption() const { return option_->Value(); }
 
     void SetValues(Range x, Range y);
@@ -26,7 +28,12 @@ public:
     /// Takes the four limits, unless one of them is no number. Both ranges come back in order.
     void GetValues(Range& x, Range& y) const;
 
+protected:
+    bool FormCloseQuery() override;
+
 private:
+    bool xIsLog_;
+    bool yIsLog_;
     RadioGroup<RangeOption>* option_;
     QLineEdit* editXMax_;
     QLineEdit* editXMin_;

@@ -109,7 +109,7 @@ QWidget* TPagePrintSetupDlg::MakePrinterPage() {
             &TPagePrintSetupDlg::SpecificPrinterChosen);
     connect(more, &QPushButton::clicked, this, &TPagePrintSetupDlg::MoreOptions);
     return Page(Column({Group("GroupPrinter", "Printer", printerChoice_), groupOrientation_,
-                        Row({Form({{"Paper format:", paperFormat_}}), more})}));
+                        Row({new QLabel("Paper format:"), paperFormat_, Stretch(), more})}));
 }
 
 template <class Settings, class Visit>

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "plot/controls/spin_edit.h"
 #include "plot/dialogs/axis_dialog.h"
 #include "plot/dialogs/fields.h"
 #include "plot/dialogs/layouts.h"
@@ -25,9 +24,10 @@ TPlotOptionsDlg::TPlotOptionsDlg(QWidget* parent)
           {TUnitType::mm, "RadioMargins_mm", "Margins in &mm"},
           {TUnitType::Pix, "RadioMargins_pix", "Margins in &pixels"},
       })),
-      marginSpins_{
-          Named<SpinEdit>("SpinXLeft", 0, MaxLength), Named<SpinEdit>("SpinXRight", 0, MaxLength),
-          Named<SpinEdit>("SpinYTop", 0, MaxLength), Named<SpinEdit>("SpinYBottom", 0, MaxLength)},
+      marginSpins_{Named<LengthEdit>("SpinXLeft", marginUnit_),
+                   Named<LengthEdit>("SpinXRight", marginUnit_),
+                   Named<LengthEdit>("SpinYTop", marginUnit_),
+                   Named<LengthEdit>("SpinYBottom", marginUnit_)},
       groupMargins_(Group("GroupMargins", "Margins",
                           Form({{{}, marginUnit_},
                                 {"X &left:", marginSpins_[Left]},
@@ -75,9 +75,7 @@ void TPlotOptionsDlg::LoadSettings(const TPlotSettings& settings, const TLogLinA
     marginUnit_->Select(settings.XLeft.UnitType);
     for (const Side side : {Left, Right, Top, Bottom}) {
         const TMarginValue& margin = *workSettings_.Margins()[side];
-        Offer(*marginSpins_[side], margin);
-        marginSpins_[side]->setValue(
-            InUnit(margin.MarginValue, margin.UnitType, marginUnit_->Value(), margin.PixelsPerMm));
+        marginSpins_[side]->Load(margin, {margin.MarginValue, margin.UnitType}, margin.PixelsPerMm);
     }
 
     LoadField(*drawBorder_, settings.DrawBorder);
@@ -92,9 +90,7 @@ void TPlotOptionsDlg::StoreSettings(TPlotSettings& settings, TLogLinAxis& xAxis,
                                     TLogLinAxis& yAxis) const {
     for (const Side side : {Left, Right, Top, Bottom}) {
         TMarginValue& margin = *settings.Margins()[side];
-        if (!margin.IsEditable()) continue;
-        margin.MarginValue = marginSpins_[side]->value();
-        margin.UnitType = marginUnit_->Value();
+        marginSpins_[side]->Store(margin.MarginValue, margin.UnitType);
     }
     StoreField(*drawBorder_, settings.DrawBorder);
     if (settings.FormatXAxisMode) xAxis = workXAxis_;

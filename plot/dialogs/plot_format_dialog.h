@@ -10,11 +10,11 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QSpinBox;
 
 namespace tarvone {
 
 class ColorButton;
+class LengthEdit;
 class SamplePane;
 
 /// Edits margins, border and colours of a plot and, through two buttons, its axes.
@@ -38,7 +38,7 @@ private:
     TLogLinAxis workYAxis_{AxisOrientation::Y};
 
     RadioGroup<TUnitType>* marginUnit_;
-    std::array<QSpinBox*, 4> marginSpins_;  ///< in the order of TPlotSettings::Margins
+    std::array<LengthEdit*, 4> marginSpins_;  ///< in the order of TPlotSettings::Margins
     QGroupBox* groupMargins_;
     QCheckBox* drawBorder_;
     QPushButton* buttonXAxis_;

@@ -93,7 +93,10 @@ void TFormatTextDlg::StoreText(TTextSettings& text) const {
     StoreField(*editText_, text.Text);
     StoreField(*font_, text.Font);
 
-    if (!text.Angle.IsEditable()) return;
+    // An angle that was left alone keeps the fraction of a degree that the box cannot show.
+    if (!text.Angle.IsEditable() || spinAngle_->value() == WholeDegrees(workText_.Angle.Value)) {
+        return;
+    }
     if (spinAngle_->value() % HalfCircle != 0) {
         text.Angle.Value = Radians(spinAngle_->value());
         text.Alignment = TextAlignment::Rotated;

@@ -27,7 +27,7 @@ public:
 private:
     void SwitchAnchor();
 
-    TTextSettings workText_;  ///< for its anchor and position
+    TTextSettings workText_;  ///< for its anchor, position and angle
     PlotGeometry current_;
 
     QLineEdit* editText_;

@@ -12,6 +12,9 @@ namespace tarvone {
 /// The narrowest range and step of an axis. A logarithmic axis lies wholly above this value.
 inline constexpr double AxisResolution = 1e-6;
 
+/// What the dialogs say of a logarithmic axis that does not.
+inline constexpr auto LogRangeRefusal = "Numbers less than 1E-10 on log-axis are not allowed";
+
 /// The numbers of minor ticks in a decade that a logarithmic axis can draw.
 inline constexpr std::array MinorTickChoices{1, 4, 8, 10, 17, 44, 89};
 inline constexpr int DefaultLogMinorTicks = 8;
@@ -77,6 +80,9 @@ struct TAxisTickGrid : TAxisTitle {
     TLineStyle GridStyle{clSilver};
 
     Range Limits() const { return {cMin.Value, cMax.Value}; }
+
+    /// False when the window that owns the plot has locked a limit.
+    bool IsRangeEditable() const { return cMin.IsEditable() && cMax.IsEditable(); }
 
     /// Takes the range, with a major tick at every tenth of it.
     void SetRange(Range range);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/model/segment.h"
+
 namespace tarvone {
 namespace {
 
@@ -31,23 +33,20 @@ double Length(QPointF vector) {
     return std::sqrt(QPointF::dotProduct(vector, vector));
 }
 
-/// The distance to a segment, of whose two ends only `end` counts.
+/// The distance to what is visible of a segment. Of its own two ends only `end` counts.
 double SegmentDistance(QPointF pixel, TCoordinate end, TCoordinate other,
                        const PlotTransform& transform) {
-    const bool endShown = transform.InAxisRanges(end);
-    const bool otherShown = transform.InAxisRanges(other);
-    if (!endShown && !otherShown) return DistanceOfHiddenSegment;
+    const std::optional<QLineF> visible = ClipSegment(end, other, transform);
+    if (!visible) return DistanceOfHiddenSegment;
 
-    const QPointF start = transform.WorldToPixel(endShown ? end : other);
-    const QPointF toPixel = pixel - start;
-    if (endShown && otherShown) {
-        const QPointF along = transform.WorldToPixel(other) - start;
-        const double foot = QPointF::dotProduct(toPixel, along);
-        if (foot > 0 && foot < QPointF::dotProduct(along, along)) {
-            return std::abs(along.x() * toPixel.y() - along.y() * toPixel.x()) / Length(along);
-        }
+    const QPointF toPixel = pixel - visible->p1();
+    const QPointF along = visible->p2() - visible->p1();
+    const double foot = QPointF::dotProduct(toPixel, along);
+    if (foot <= 0) return Length(toPixel);
+    if (foot < QPointF::dotProduct(along, along)) {
+        return std::abs(along.x() * toPixel.y() - along.y() * toPixel.x()) / Length(along);
     }
-    return Length(toPixel);
+    return Length(transform.InAxisRanges(other) ? toPixel : pixel - visible->p2());
 }
 
 }  // namespace

@@ -4,50 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "plot/model/segment.h"
+
 namespace tarvone {
 namespace {
-
-/// A point in linearised axis units, in which segments are straight. The type is wide enough for
-/// differences and products of any two doubles, so that far-off points keep their direction.
-struct AxisPoint {
-    long double x;
-    long double y;
-};
-
-std::optional<AxisPoint> Linearised(TCoordinate point, const PlotTransform& transform) {
-    const double x = transform.X().Linearised(point.x);
-    const double y = transform.Y().Linearised(point.y);
-    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    return AxisPoint{x, y};
-}
-
-QPointF ToPixel(AxisPoint point, const PlotTransform& transform) {
-    const auto along = [](const AxisScale& scale, long double u) {
-        const double pixel = scale.PixelOfLinearised(static_cast<double>(u));
-        return std::fmin(std::fmax(pixel, -IntegerLimit), IntegerLimit);
-    };
-    return {along(transform.X(), point.x), along(transform.Y(), point.y)};
-}
-
-/// Shortens the segment to where its coordinate `u` lies in `range`; false when that is nowhere.
-bool ClipToRange(AxisPoint& a, AxisPoint& b, long double AxisPoint::*u, long double AxisPoint::*v,
-                 Range range) {
-    const auto [low, high] = std::minmax({a.*u, b.*u});
-    if (high < range.min || low > range.max || range.max < range.min) return false;
-
-    const auto clipped = [=](AxisPoint end) {
-        const long double edge = std::clamp<long double>(end.*u, range.min, range.max);
-        if (edge == end.*u) return end;
-        // From the nearer end, for the digits of a far-off one say nothing about the plot area.
-        const AxisPoint base = std::abs(a.*u - edge) < std::abs(b.*u - edge) ? a : b;
-        end.*v = base.*v + (edge - base.*u) * (b.*v - a.*v) / (b.*u - a.*u);
-        end.*u = edge;
-        return end;
-    };
-    a = clipped(a);
-    b = clipped(b);
-    return true;
-}
 
 /// Completes a place with the crossing that lies in the direction from `behind` to `ahead`.
 void ComputeCrossing(TCoordinate ahead, TCoordinate behind, const QRect& frame, ClipLine& place) {
@@ -131,18 +91,6 @@ std::optional<PixelLine> MakeLine(TCoordinate from, TCoordinate to,
         line.kind = line.slope == 0 ? PixelLine::Kind::Horizontal : PixelLine::Kind::Sloped;
     }
     return line;
-}
-
-std::optional<QLineF> ClipSegment(TCoordinate from, TCoordinate to,
-                                  const PlotTransform& transform) {
-    auto a = Linearised(from, transform);
-    auto b = Linearised(to, transform);
-    const bool visible =
-        a && b &&
-        ClipToRange(*a, *b, &AxisPoint::x, &AxisPoint::y, transform.X().LinearisedRange()) &&
-        ClipToRange(*a, *b, &AxisPoint::y, &AxisPoint::x, transform.Y().LinearisedRange());
-    if (!visible) return std::nullopt;
-    return QLineF(ToPixel(*a, transform), ToPixel(*b, transform));
 }
 
 std::vector<std::vector<QPointF>> VisiblePieces(const TCurveBase& curve,

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include <QLineF>
+#include <QPointF>
 
 #include "plot/model/curve.h"
 
@@ -48,9 +48,6 @@ struct CurveEnds {
 
 /// Nothing when either point has no place on the axes.
 std::optional<PixelLine> MakeLine(TCoordinate from, TCoordinate to, const PlotTransform& transform);
-
-/// The part of a segment that lies in the plot area, in pixels.
-std::optional<QLineF> ClipSegment(TCoordinate from, TCoordinate to, const PlotTransform& transform);
 
 /// The unbroken pieces of a curve that lie in the plot area, in pixels.
 std::vector<std::vector<QPointF>> VisiblePieces(const TCurveBase& curve,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "plot/model/segment.h"
 #include "plot/render/clipping.h"
 #include "plot/render/text_output.h"
 

@@ -13,7 +13,11 @@ Range SnapSelectionRange(double first, double second, Range axis) {
     const auto [low, high] = std::minmax(first, second);
     const double step = Power10(SplitDecade(high - low).n);
     const auto snap = [step](double limit) { return std::nearbyint(limit / step) * step; };
-    return {std::max(snap(low), axis.min), std::min(snap(high), axis.max)};
+    for (const Range wanted : {Range{snap(low), snap(high)}, Range{low, high}}) {
+        const Range kept{std::max(wanted.min, axis.min), std::min(wanted.max, axis.max)};
+        if (kept.max - kept.min >= AxisResolution) return kept;
+    }
+    return axis;
 }
 
 }  // namespace tarvone

@@ -67,7 +67,8 @@ struct EditState {
 };
 
 /// The limits in order, each rounded on the decade of their distance and kept from passing its own
-/// end of `axis`.
+/// end of `axis`. Never empty: limits that rounding would bring together stay unrounded, and a
+/// selection beside the axis gives all of the axis.
 Range SnapSelectionRange(double first, double second, Range axis);
 
 }  // namespace tarvone

@@ -73,9 +73,13 @@ void PlotInput::MouseUp(QPoint pixel) {
 }
 
 void PlotInput::DoubleClick(QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    // Where there is nothing to format it is one more click, such as a quick point of a polyline.
     pointer_ = pixel;
-    if (button != Qt::LeftButton || !FormatAtPointer()) MouseDown(pixel, button, modifiers);
+    if (button == Qt::LeftButton && FormatAtPointer()) return;
+
+    // With nothing to format it is one more click: a quick point of a polyline, or the one that
+    // selects again the curve that the first click has let go.
+    MouseDown(pixel, button, modifiers);
+    if (button == Qt::LeftButton) FormatSelection();
 }
 
 void PlotInput::Key(int key, Qt::KeyboardModifiers modifiers) {
@@ -121,7 +125,7 @@ void PlotInput::LeftClick(Qt::KeyboardModifiers modifiers) {
     } else if (shift || control) {
         ModifierClick(shift, control);
     } else if (modifiers.testFlag(Qt::AltModifier)) {
-        if (const auto start = WorldPoint()) state_.RubberBand = {*start, *start};
+        StartRubberBand();
     }
 }
 
@@ -181,6 +185,11 @@ void PlotInput::DropText() {
     surface_.DrawPlot();
 }
 
+void PlotInput::StartRubberBand() {
+    if (!Plot().XAxis.IsRangeEditable() && !Plot().YAxis.IsRangeEditable()) return;
+    if (const auto start = WorldPoint()) state_.RubberBand = {*start, *start};
+}
+
 void PlotInput::FinishRubberBand() {
     const TRectInfo band = *std::exchange(state_.RubberBand, std::nullopt);
     surface_.update();
@@ -189,7 +198,7 @@ void PlotInput::FinishRubberBand() {
     const PlotGeometry geometry = Plot().GetGeometry();
     Range x = SnapSelectionRange(band.Start.x, band.End.x, geometry.XRange);
     Range y = SnapSelectionRange(band.Start.y, band.End.y, geometry.YRange);
-    TMouseselectDlg dialog(&surface_);
+    TMouseselectDlg dialog(&surface_, Plot().XAxis, Plot().YAxis);
     dialog.SetValues(x, y);
     dialog.SetOption(BandTarget(band.Start, geometry));
     if (!dialog.Execute()) return;
@@ -215,14 +224,19 @@ void PlotInput::ChangeKeySteps(int change) {
     surface_.SetKeyIntY(surface_.KeyIntY() + change);
 }
 
-bool PlotInput::FormatAtPointer() {
+bool PlotInput::FormatSelection() {
     const TPlotSettings& settings = Plot().PlotSettings;
     const bool text = settings.TextChangeFormat && state_.SelectedText.In(Plot().Texts);
     const bool curve = settings.CurveChangeColor && state_.SelectedCurve.In(Plot().Curves);
     if (text) surface_.FormatSelectedText();
     if (curve) surface_.FormatSelectedCurve();
-    if (text || curve) return true;
+    return text || curve;
+}
 
+bool PlotInput::FormatAtPointer() {
+    if (FormatSelection()) return true;
+
+    const TPlotSettings& settings = Plot().PlotSettings;
     const QPoint fromOrigin = pointer_ - Plot().GetGeometry().Frame().bottomLeft();
     const bool xAxis = settings.FormatXAxisMode && fromOrigin.x() > 0 && fromOrigin.y() > 0;
     const bool yAxis = settings.FormatYAxisMode && fromOrigin.x() < 0 && fromOrigin.y() < 0;

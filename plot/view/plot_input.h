@@ -32,11 +32,14 @@ private:
     void AddPolylinePoint();
     void EndPolyline();
     void DropText();
+    void StartRubberBand();
     void FinishRubberBand();
     void DeleteSelected();
     void ChangeKeySteps(int change);
 
-    /// Opens the dialog for what is selected, or else for the axis beside the pointer, if any.
+    /// Open the dialog for what is selected; the second, failing that, the one for the axis beside
+    /// the pointer. False when there is none to open.
+    bool FormatSelection();
     bool FormatAtPointer();
 
     TPlotSurface& surface_;

@@ -151,10 +151,12 @@ void TPlotSurface::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPlotSurface::mouseMoveEvent(QMouseEvent* event) {
-    if (painted_)
-        mouseWorld_ = plot_.Transform().PointInPlotArea(event->pos()).value_or(mouseWorld_);
-    emit MouseMoved();
-    if (painted_) input_.MouseMove(event->pos());
+    FollowPointer(event->pos());
+}
+
+void TPlotSurface::enterEvent(QEnterEvent* event) {
+    // No move is reported for a pointer that a closing dialog or menu uncovers.
+    FollowPointer(event->position().toPoint());
 }
 
 void TPlotSurface::mouseReleaseEvent(QMouseEvent* event) {
@@ -163,6 +165,12 @@ void TPlotSurface::mouseReleaseEvent(QMouseEvent* event) {
 
 void TPlotSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     if (painted_) input_.DoubleClick(event->pos(), event->button(), event->modifiers());
+}
+
+void TPlotSurface::FollowPointer(QPoint pixel) {
+    if (painted_) mouseWorld_ = plot_.Transform().PointInPlotArea(pixel).value_or(mouseWorld_);
+    emit MouseMoved();
+    if (painted_) input_.MouseMove(pixel);
 }
 
 TPlotContainer* TPlotSurface::Container() const {

@@ -131,6 +131,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -138,6 +139,7 @@ private:
     using FileEncoder = QByteArray (*)(const PlotModel&, std::span<const double>);
     using FileDecoder = PlotModel (*)(PlotModel, QByteArray, std::span<double>);
 
+    void FollowPointer(QPoint pixel);
     TPlotContainer* Container() const;
     void Layout();
     void DrawPicture(const QRect& area);

@@ -75,10 +75,14 @@ void TPlotSurface::FormatSelectedCurveType() {
     dialog.LoadLineStyle(source.LineStyle);
     dialog.LoadCurveLabel(source.CurveLabel);
     dialog.setWindowTitle("Edit curve-type:" + source.CurveName);
-    if (!dialog.Execute()) return;
-
-    dialog.StoreLineStyle(source.LineStyle);
-    dialog.StoreCurveLabel(source.CurveLabel);
+    const auto shownStyle = [&] {
+        dialog.StoreLineStyle(source.LineStyle);
+        dialog.StoreCurveLabel(source.CurveLabel);
+        return std::pair(source.LineStyle, source.CurveLabel);
+    };
+    // Without an edit, the members of the family keep what sets them apart.
+    const auto before = shownStyle();
+    if (!dialog.Execute() || shownStyle() == before) return;
     Edit().Curves.SetCurveTypeStyle(source.CurveType, source.LineStyle, source.CurveLabel);
 }
 

@@ -85,8 +85,10 @@ TEST(Curves, DistanceToAPixel) {
         {CurveThrough({{0, 0}, {100, 100}}), {260, 260}, std::sqrt(200)},
         {CurveThrough({{10, 50}, {20, 50}}), {100, 257}, 7},
         {CurveThrough({{10, 50}, {20, 50}}), {87, 254}, 5},
-        {CurveThrough({{-10, 50}, {20, 50}}), {100, 250}, 30},
-        {CurveThrough({{-10, 50}, {110, 50}}), {100, 250}, 1000},
+        {CurveThrough({{-10, 50}, {20, 50}}), {100, 253}, 3},
+        {CurveThrough({{-10, 50}, {110, 50}}), {100, 252}, 2},
+        {CurveThrough({{-10, 50}, {110, 50}}), {460, 250}, 10},
+        {CurveThrough({{-10, 50}, {-5, 50}}), {50, 250}, 1000},
         {CurveThrough({{50, 50}}), {250, 250}, 32767},
     };
     for (const auto& [curve, pixel, distance] : cases) {

@@ -113,7 +113,8 @@ void Type(QWidget& field, const QString& text) {
 void Activate(QWidget& window) {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    // A dialog counts as active along with its parent, before it has the focus itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
 }
 
 }  // namespace tarvone::testing
