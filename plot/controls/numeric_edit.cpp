@@ -171,6 +171,12 @@ QSize TNumInp::sizeHint() const {
     return {WidthInDigits * fontMetrics().horizontalAdvance('0'), QLineEdit::sizeHint().height()};
 }
 
+/// Reached by a change of page too, typing must replace the number, not add digits to it.
+void TNumInp::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::OtherFocusReason) selectAll();
+}
+
 void TNumInp::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const bool focusWillReturn =
