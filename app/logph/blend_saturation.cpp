@@ -29,12 +29,6 @@ Boundary BubblePoint(TRefrigerant& fluid, double T) {
     return {fluid.GetSatLiquidEnthalpy(T), fluid.GetBubblePressure(T)};
 }
 
-/// At the very top, a fitted dew pressure can lie where the equation of state has only liquid.
-Boundary DewLinePoint(TRefrigerant& fluid, double T) {
-    const Boundary dew = DewPoint(fluid, T);
-    return {dew.h > fluid.GetSatLiquidEnthalpy(T) ? dew.h : NAValue, dew.p};
-}
-
 Range BubbleTemperatures(Drawing& d) {
     const LogPhRanges& r = d.ranges;
     return {Valid(d.fluid.GetBubbleTemperature(r.PMin)),
@@ -90,6 +84,7 @@ std::vector<Level> Levels(TRefrigerant& fluid, Range bubbleTemperatures) {
     for (int i = 0; i <= TwoPhaseSteps; ++i) {
         const double T =
             std::lerp(bubbleTemperatures.min, bubbleTemperatures.max, 1.0 * i / TwoPhaseSteps);
+        if (T >= fluid.GetCritTemperature()) break;
         const auto [h, p] = BubblePoint(fluid, T);
         const double TDew = fluid.GetSatTemperature(p);
         const Level level{T,
@@ -180,7 +175,7 @@ void DrawMixQualityCurves(Drawing& d) {
 }  // namespace
 
 void DrawMixSaturation(Drawing& drawing, const TwoPhaseChoices& choices) {
-    DrawBoundary(drawing, DewLinePoint, {drawing.ranges.TSatPMin, drawing.ranges.TTop});
+    DrawBoundary(drawing, DewPoint, {drawing.ranges.TSatPMin, drawing.ranges.TTop});
     if (drawing.settings.SupHeatOnly) return;
     DrawBoundary(drawing, BubblePoint, BubbleTemperatures(drawing));
 

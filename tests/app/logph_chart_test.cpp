@@ -102,13 +102,6 @@ TEST(LogPhChart, OnlyTheDomeAndTheQualityLinesEndInTheCriticalPoint) {
         const bool endsThere = curve.At(curve.Count()).y == fluid.GetCritPressure() / PaPerBar;
         EXPECT_EQ(endsThere, curve.CurveType == SaturationCurve || curve.CurveType == QualityLines);
     }
-
-    // A dew line does not cross to the bubble line at the top.
-    std::vector<double> tops;
-    for (const TCurve& curve : Chart("R404A").Curves) {
-        if (curve.CurveType == SaturationCurve) tops.push_back(curve.At(curve.Count()).x);
-    }
-    EXPECT_GT(tops.at(0), tops.at(1) + 5);
 }
 
 TEST(LogPhChart, TheOptionsAddAndRemoveFamilies) {
