@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
@@ -32,6 +33,16 @@ QPageLayout::Orientation ToQt(TPrinterOrientation orientation) {
     return orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+/// Qt gives the strips of the upright sheet in either orientation, and only the driver knows which
+/// way it turns a landscape page, so such a page keeps clear of both.
+QMarginsF UnprintableStrips(const QPageLayout& layout) {
+    const QMarginsF upright = layout.minimumMargins();
+    if (layout.orientation() == QPageLayout::Portrait) return upright;
+    const double ends = std::max(upright.top(), upright.bottom());
+    const double sides = std::max(upright.left(), upright.right());
+    return upright | QMarginsF(ends, sides, ends, sides);
+}
+
 /// The page is all that the printer can reach; the margins of a plot are the plot's own affair.
 void UseWholePage(QPrinter& printer) {
     printer.setResolution(PixelsPerInch);
@@ -40,7 +51,7 @@ void UseWholePage(QPrinter& printer) {
         printer.setPageMargins(QMarginsF() + PdfStripMm, QPageLayout::Millimeter);
     } else {
         const QPageLayout layout = printer.pageLayout();
-        printer.setPageMargins(layout.minimumMargins(), layout.units());
+        printer.setPageMargins(UnprintableStrips(layout), layout.units());
     }
 }
 
@@ -53,6 +64,8 @@ std::unique_ptr<QPrinter> OpenPrinter(const QString& name) {
         printer->setOutputFileName(QDir::current().filePath("print.pdf"));
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setColorMode(QPrinter::Color);
+    } else {
+        printer->setPageSize(info.defaultPageSize());
     }
     UseWholePage(*printer);
     return printer;
@@ -198,7 +211,18 @@ bool RunPrinterSetupDialog(QWidget* parent) {
 bool RunPrintDialog(QWidget* parent) {
     QPrintDialog dialog(&CurrentPrinter(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+
+    // Qt's dialog falls back on the printer's default paper, even when nobody opens its properties.
+    const int printer = PrinterIndex();
+    const QPageSize paper = CurrentPrinter().pageLayout().pageSize();
+    auto* properties = dialog.findChild<QAbstractButton*>("properties");
+    bool keepPaper = properties != nullptr;
+    if (properties) {
+        QObject::connect(properties, &QAbstractButton::clicked, &dialog,
+                         [&] { keepPaper = false; });
+    }
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (keepPaper && PrinterIndex() == printer) CurrentPrinter().setPageSize(paper);
     UseWholePage(CurrentPrinter());
     return accepted;
 }

@@ -31,8 +31,7 @@ std::optional<TCurve> ReadCurve(QWidget* parent, const QByteArray& text) {
     return curve;
 }
 
-}  // namespace
-
+/// The one export dialog of all plots, which keeps its choices between uses.
 TSeperatorDlg& CurveExportDialog() {
     static std::unique_ptr<TSeperatorDlg> dialog;
     if (!dialog) {
@@ -41,6 +40,8 @@ TSeperatorDlg& CurveExportDialog() {
     }
     return *dialog;
 }
+
+}  // namespace
 
 std::optional<TCurve> LoadFromDataFile(QWidget* parent) {
     const std::optional<QString> path = AskOpenFileName(parent, DataFileFilter);

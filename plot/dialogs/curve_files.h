@@ -10,11 +10,6 @@ class QWidget;
 
 namespace tarvone {
 
-class TSeperatorDlg;
-
-/// The one export dialog of all plots, which keeps its choices between uses.
-TSeperatorDlg& CurveExportDialog();
-
 /// Nothing on Cancel and, after a message, for a file that cannot be read to its end.
 std::optional<TCurve> LoadFromDataFile(QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "plot/dialogs/line_style_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QVBoxLayout>
 
 #include "plot/dialogs/line_style_editor.h"
@@ -17,6 +18,11 @@ void TLineStyleDlg::LoadLineStyle(const TLineStyle& style) {
 
 void TLineStyleDlg::StoreLineStyle(TLineStyle& style) const {
     style = editor_->Style();
+}
+
+void TLineStyleDlg::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    Buttons().button(QDialogButtonBox::Ok)->setFocus();
 }
 
 LineStyleButton::LineStyleButton(const QString& caption) : QPushButton(caption) {

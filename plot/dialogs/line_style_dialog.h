@@ -19,6 +19,9 @@ public:
     void LoadLineStyle(const TLineStyle& style);
     void StoreLineStyle(TLineStyle& style) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     LineStyleEditor* editor_;
 };

@@ -23,7 +23,7 @@ void SamplePane::paintEvent(QPaintEvent*) {
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     PainterCanvas canvas(painter);
-    Draw(canvas);
+    draw_(canvas, contentsRect().size());
 }
 
 }  // namespace tarvone

@@ -21,8 +21,6 @@ public:
     /// Fixes the size inside the frame.
     void SetSampleSize(QSize size);
 
-    void Draw(Canvas& canvas) const { draw_(canvas, contentsRect().size()); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QSpinBox>
 
 #include "plot/controls/numeric_edit.h"
+#include "plot/dialogs/axis_dialog.h"
 #include "tests/plot/edited_plot.h"
 
 namespace tarvone::testing {
@@ -102,6 +104,7 @@ TEST_F(PlotDialogs, ThePlotFormatKeepsWhatItsInnerDialogsChoseUntilItsOwnOk) {
             Ok(axis);
         });
         user.Expect([](QDialog& line) {
+            EXPECT_EQ(line.focusWidget(), &Button(line, "OK"));
             Pen(line, "DotPen").click();
             Ok(line);
         });
@@ -209,6 +212,17 @@ TEST_F(PlotDialogs, ThePageSetupTurnsThePrinterAtOnceAndCancelTurnsItBack) {
     }
     EXPECT_EQ(model.PrintSettings.XLeft.IntValue, 190);
     EXPECT_LT(model.PrintSettings.YTop.IntValue, 10) << "a turn resets the margins";
+}
+
+TEST(DialogOfADocument, TurnsItsPagesWithCtrlTab) {
+    QWidget window;
+    auto* document = new QWidget;
+    (new QMdiArea(&window))->addSubWindow(document);
+    Activate(window);
+    TAxisOptionsDlg dialog(document);
+    Activate(dialog);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Child<QTabWidget>(dialog).currentIndex(), 1);
 }
 
 }  // namespace
