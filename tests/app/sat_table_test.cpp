@@ -7,6 +7,7 @@
 #include "app/common/credits.h"
 #include "app/tables/sat_table_dialog.h"
 #include "app/tables/sat_table_print.h"
+#include "platform/printer.h"
 #include "plot/controls/numeric_edit.h"
 #include "tests/app/table_support.h"
 #include "tests/support/full_disk.h"
@@ -194,6 +195,7 @@ TEST_F(SatTableWindow, AFailedSaveIsReportedAndLeavesTheOldFile) {
 }
 
 TEST_F(SatTableWindow, PrintsEveryRowInTheChosenFont) {
+    SetPrinterOrientation(poPortrait);
     Open("R717", "-40", "59");
     user.Expect<QFontDialog>([](QFontDialog& dialog) {
         dialog.setCurrentFont(QFont("Liberation Mono", 9));
