@@ -120,8 +120,6 @@ trap teardown EXIT
 trap 'exit 1' INT TERM
 cd "$work"
 
-echo leak:libdbus-1 >"$work/leaks"
-export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 export CUPS_SERVER=/nonexistent # no printer, so that printing makes a PDF file

@@ -25,11 +25,6 @@ void PaintEverywhere(PlotModel plot) {
 
 }  // namespace tarvone::fuzzing
 
-/// The font library keeps a few of its objects where the leak checker cannot see them.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT: the name is the checker's
-    return "leak:libfontconfig";
-}
-
 /// Writes the seeds into the corpus folder, which is the last argument.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

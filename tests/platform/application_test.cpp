@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -18,6 +20,9 @@ TEST(Application, AnErrorThatEscapesAHandlerIsShown) {
     } widget;
     User user;
     user.ExpectMessage("Out of paper");
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler qtDoesNotCleanUpAfterAnException;
+#endif
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, {});
     EXPECT_NO_THROW(Application::sendEvent(&widget, &key));
 }
