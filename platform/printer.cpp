@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrintDialog>

@@ -65,7 +65,7 @@ ColorGrid::ColorGrid(QWidget* parent) : QWidget(parent), cells_(NewButtonGroup(t
 
 void ColorGrid::SelectGridColor(TColor color) {
     const auto distance = [color](std::int64_t other) { return std::abs(other - color); };
-    const auto nearest = std::ranges::min_element(Colors, {}, distance);
+    const auto* const nearest = std::ranges::min_element(Colors, {}, distance);
     cells_->button(static_cast<int>(nearest - Colors.begin()))->setChecked(true);
 }
 

@@ -96,6 +96,7 @@ void PlotInput::Key(int key, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Delete: DeleteSelected(); break;
         case Qt::Key_Plus: ChangeKeySteps(keypadStep); break;
         case Qt::Key_Minus: ChangeKeySteps(-keypadStep); break;
+        default: break;
     }
 }
 
