@@ -29,7 +29,7 @@ std::optional<QString> AskFileName(QFileDialog& dialog, const QString& filter) {
     if (!lastDirectory.isEmpty()) dialog.setDirectory(lastDirectory);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-    const QString path = dialog.selectedFiles().value(0);
+    QString path = dialog.selectedFiles().value(0);
     lastDirectory = QFileInfo(path).absolutePath();
     return path;
 }

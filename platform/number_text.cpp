@@ -61,7 +61,8 @@ QString WithSignOf(double x, const std::string& magnitude) {
 }
 
 QString NotFinite(double x) {
-    return std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+    if (std::isnan(x)) return "NAN";
+    return x < 0 ? "-INF" : "INF";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QSize>
+
 namespace tarvone {
 namespace {
 

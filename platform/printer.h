@@ -19,7 +19,7 @@ namespace tarvone {
 enum TPrinterOrientation : std::uint8_t { poPortrait, poLandscape };
 
 /// The sheet, the printable page on it, and the unprintable strips around that page.
-struct PrintPageLayout {
+struct PrintPageLayout {  // NOLINT(clang-analyzer-optin.performance.Padding): pairs read best
     double PhysWidthMm = 0;
     int PhysWidthPx = 0;
     double PhysHeightMm = 0;

@@ -57,7 +57,7 @@ void AddHeading(PlotModel& plot, const TRefrigerant& fluid, Canvas& canvas) {
 
     // Texts move with the plot area and keep their size. From a very wide window, the reference
     // would slide into the name on paper.
-    constexpr double WidestForUsualGap = 1150;  // pixels
+    constexpr double WidestForUsualGap = 800;  // pixels; leaves a gap on A4 in portrait
     canvas.SetFont(bold);
     const double indent =
         1.5 * canvas.TextWidth(name) * std::max(frame.width() / WidestForUsualGap, 1.0);

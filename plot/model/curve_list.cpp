@@ -76,6 +76,7 @@ std::optional<int> TCurves::FindCurveType(int curveType) const {
     return found;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it may be the label of a curve changed here
 void TCurves::SetCurveTypeStyle(int curveType, TLineStyle style, TCurveLabel label) {
     for (TCurve& curve : *this) {
         if (curve.CurveType != curveType) continue;

@@ -46,7 +46,7 @@ std::string_view Field(std::string_view line, int column) {
 }
 
 std::optional<double> ParseField(std::string_view field) {
-    return ParseNumber(QString::fromLatin1(field.data(), std::ssize(field)));
+    return ParseNumber(QString::fromLatin1(QByteArrayView(field)));
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ public:
     void Choice(Enumeration& value, Enumeration last) {
         const auto stored = in_.Read<std::uint8_t>();
         RequireFormat(stored <= static_cast<std::uint8_t>(last));
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): checked just above
         value = static_cast<Enumeration>(stored);
     }
 

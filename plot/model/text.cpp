@@ -56,7 +56,8 @@ QPoint AlignedTopLeft(QPoint point, QSize size, TextAlignment alignment) {
     using enum TextAlignment;
     const bool fromRight = alignment == Right || alignment == RightVCentred;
     const bool fromMiddle = alignment == VCentred || alignment == RightVCentred;
-    const int left = fromRight ? size.width() : alignment == Centred ? size.width() / 2 : 0;
+    int left = fromRight ? size.width() : 0;
+    if (alignment == Centred) left = size.width() / 2;
     return point - QPoint(left, fromMiddle ? size.height() / 2 : size.height());
 }
 

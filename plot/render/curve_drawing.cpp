@@ -5,6 +5,7 @@
 
 #include "plot/render/clipping.h"
 #include "plot/render/label_placement.h"
+#include "plot/render/scribble.h"
 #include "plot/render/text_output.h"
 
 namespace tarvone {
@@ -15,10 +16,6 @@ constexpr std::size_t LongestStroke = 1000;
 
 /// The width, in pixels, of the columns within which thinning keeps only the outline of a line.
 constexpr double ThinningColumn = 0.5;
-
-// A line longer than this, in pixels and in widths plus heights of its own outline, is a scribble.
-constexpr double ScribbleLength = 200'000;
-constexpr double ScribbleCrossings = 50;
 
 // The curve names, in pixels left of each name.
 constexpr int NameIndent = 22;
@@ -42,29 +39,11 @@ std::vector<QPointF> Thinned(const std::vector<QPointF>& points) {
     return kept;
 }
 
-/// Noisy data covers itself so often that dashes and joints no longer show, though they would take
-/// minutes to draw.
-bool IsScribble(const std::vector<QPointF>& points) {
-    double length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        length += (points[i] - points[i - 1]).manhattanLength();
-    }
-    if (length < ScribbleLength) return false;
-    const auto [left, right] = std::ranges::minmax(points, {}, &QPointF::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &QPointF::y);
-    return length > ScribbleCrossings * (right.x() - left.x() + bottom.y() - top.y());
-}
-
-void DrawPiece(Canvas& canvas, std::vector<QPointF> points, TLineStyle style) {
-    if (points.size() > LongestStroke) points = Thinned(points);
-    const bool scribble = IsScribble(points);
-    if (scribble && style.PenStyle.Value != psClear) style.PenStyle.Value = psSolid;
-    style.ApplyToCanvas(canvas);
-
-    for (std::span<const QPointF> rest = points; rest.size() >= 2;) {
-        const auto stroke = rest.first(scribble ? 2 : std::min(rest.size(), LongestStroke));
+void DrawPiece(Canvas& canvas, std::span<const QPointF> points) {
+    while (points.size() >= 2) {
+        const auto stroke = points.first(std::min(points.size(), LongestStroke));
         canvas.Polyline(stroke);
-        rest = rest.subspan(stroke.size() - 1);
+        points = points.subspan(stroke.size() - 1);
     }
 }
 
@@ -88,18 +67,24 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
     if (curve.Count() < 2) return;
     if (!curve.LineStyle.LineBetweenPoints.Value) {
         for (const TCoordinate point : curve) {
-            if (transform.InAxisRanges(point))
+            if (transform.InAxisRanges(point)) {
                 canvas.SetPixel(transform.WorldToPixel(point), color);
+            }
         }
         return;
     }
 
     TLineStyle style = curve.LineStyle;
     style.Color.Value = color;
-    for (std::vector<QPointF>& piece : VisiblePieces(curve, transform)) {
+    style.ApplyToCanvas(canvas);
+
+    std::vector<std::vector<QPointF>> pieces = VisiblePieces(curve, transform);
+    for (std::vector<QPointF>& piece : pieces) {
         SnapIfStraight(piece);
-        DrawPiece(canvas, std::move(piece), style);
+        if (piece.size() > LongestStroke) piece = Thinned(piece);
     }
+    if (DrawIfScribble(canvas, pieces)) return;
+    for (const std::vector<QPointF>& piece : pieces) DrawPiece(canvas, piece);
 }
 
 void ClearForLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,

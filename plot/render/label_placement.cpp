@@ -196,7 +196,8 @@ LabelPlace PlaceOffEdge(const ClipLine& place, double angle, QSize text, QPoint 
     };
     // Across the edge the text's near side touches the point, along it the text is centred.
     const auto offset = [](int direction, int low, int high) {
-        return direction > 0 ? -low : direction < 0 ? -high : -(low + high) / 2;
+        if (direction == 0) return -(low + high) / 2;
+        return direction > 0 ? -low : -high;
     };
     const QRect reach = RotatedTextExtent(text, angle).Reach();
     const QPoint shift(offset(outward.x(), reach.left(), reach.right()),

@@ -10,7 +10,7 @@
 namespace tarvone {
 namespace {
 
-/// Pixels between the legend's frame and its lines.
+/// Screen pixels between the legend's frame and its lines; on paper the gap is as wide.
 constexpr int LogoPadding = 5;
 
 void DrawBackground(Canvas& canvas, const TPlotSettings& settings) {
@@ -47,12 +47,13 @@ void DrawLogo(Canvas& canvas, const TLogoList& logo, const QRect& frame, TColor 
         useFontOf(line);
         lines = {std::max(lines.width(), canvas.TextWidth(line.Text)), below(lines.height())};
     }
-    const QRect box = LogoBox(logo.Corner, lines.grownBy(QMargins() + LogoPadding), frame);
+    const int padding = Round(LogoPadding * canvas.PixelsPerInch() / ScreenPixelsPerInch());
+    const QRect box = LogoBox(logo.Corner, lines.grownBy(QMargins() + padding), frame);
     canvas.SetPen({.Color = logo.FrameColor});
     canvas.SetBrush({.Color = background, .Style = logo.BrushStyle});
     canvas.Rectangle(box);
 
-    int y = box.top() + LogoPadding;
+    int y = box.top() + padding;
     for (const LogoLine& line : logo) {
         useFontOf(line);
         y = below(y);

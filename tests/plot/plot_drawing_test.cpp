@@ -1,5 +1,7 @@
 #include "plot/render/plot_drawing.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "plot/render/axis_drawing.h"
@@ -91,6 +93,50 @@ TEST(CurveDrawing, ADenseCurveIsThinnedButKeepsItsPeaks) {
     ASSERT_LT(drawn.size(), 4000);
     EXPECT_EQ(std::ranges::min(drawn, {}, &QPointF::y).y(), 90);
     EXPECT_EQ(drawn.back().x(), 450);
+}
+
+TEST(CurveDrawing, AScribbleLeavesOutWhatItHasCoveredButKeepsAnOutlier) {
+    const struct {
+        int points;
+        int width;
+        double left;  // below zero the line keeps leaving the plot area
+        std::size_t mostLines;
+    } cases[] = {{200'000, 1, 0, 20'000}, {200'000, 1, -20, 20'000}, {10'000, 3000, 0, 10}};
+    for (const auto& [points, width, left, mostLines] : cases) {
+        std::mt19937 random(1);
+        std::uniform_real_distribution x(left, 100.0);
+        std::uniform_real_distribution y(0.0, 80.0);
+        TCurve curve;
+        curve.LineStyle.Width.IntValue = width;
+        for (int i = 0; i < points; ++i) curve.AddPoint(x(random), y(random));
+        curve.AddPoint(50, 95);
+
+        RecordingCanvas canvas;
+        DrawCurve(canvas, curve, PlotTransform(SquareGeometry));
+        ASSERT_FALSE(canvas.lines.empty());
+        EXPECT_LT(canvas.lines.size(), mostLines);
+        EXPECT_TRUE(width > 1 || canvas.lines.back().points.back() == QPointF(250, 70));
+    }
+}
+
+TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
+    using enum TLabelEnd;
+    const TCurve level = CurveThrough({{10, 50}, {90, 50}});
+    const std::pair<TCurve, std::vector<std::string>> cases[] = {
+        // The text is 60 by 15; with its caps the stroke is just as long, and misses the curve.
+        {Labelled(level, "0123456789", First), {"95,242 145,242"}},
+        {Labelled(CurveThrough({{50, 10}, {50, 90}}), "0123456789", First), {"242,405 242,355"}},
+        {Labelled(level, "0123456789", First, TLabelPos::Outside), {}},
+        {Labelled(level, "", First), {}},
+        {Labelled(CurveThrough({{-20, 50}, {-10, 50}}), "hidden", First), {}},
+        {level, {}},
+    };
+    for (const auto& [curve, lines] : cases) {
+        RecordingCanvas canvas;
+        ClearForLabel(canvas, curve, PlotTransform(SquareGeometry), clYellow);
+        EXPECT_EQ(Lines(canvas), lines);
+        for (const auto& line : canvas.lines) EXPECT_EQ(line.pen, (Pen{clYellow, 10}));
+    }
 }
 
 /// For a label of 40 by 10 pixels.
@@ -188,6 +234,36 @@ TEST(AxisDrawing, TicksLabelsGridAndTitle) {
     EXPECT_EQ(Drawn(canvas, "0").topLeft, QPoint(22, 443));
     EXPECT_EQ(Drawn(canvas, "up").topLeft, QPoint(3, 256));
     EXPECT_EQ(Drawn(canvas, "up").angle, pi / 2);
+}
+
+TEST(AxisDrawing, ALabelThatWouldRunIntoAnotherIsLeftOutAndMajorOnesComeFirst) {
+    // From 10 to 20; a label is 12 pixels wide, and its digits are 10 high.
+    const struct {
+        AxisOrientation orientation;
+        int pixels;
+        const char* labels;
+    } cases[] = {
+        {AxisOrientation::X, 120, "10 15 20 11 12 13 14 16 17 18 19"},
+        {AxisOrientation::X, 100, "10 15 20 12 17"},
+        {AxisOrientation::X, 20, "10 20"},
+        {AxisOrientation::Y, 100, "10 15 20 11 12 13 14 16 17 18 19"},
+        {AxisOrientation::Y, 80, "10 15 20 12 17"},
+    };
+    for (const auto& [orientation, pixels, labels] : cases) {
+        TLogLinAxis axis(orientation);
+        axis.SetRange({10, 20});
+        axis.MajorTickSpace.Value = 5;
+        axis.MinorTickPrMajor.IntValue = 4;
+        axis.LabelMinor.Value = true;
+        axis.LabelNumDec.IntValue = 0;
+        RecordingCanvas canvas;
+        axis.Place(canvas, QRect(QPoint(50, 50), QPoint(50 + pixels, 50 + pixels)));
+        DrawAxis(canvas, axis);
+
+        QStringList written;
+        for (const auto& text : canvas.texts) written += text.text;
+        EXPECT_EQ(written.join(' ').toStdString(), labels) << pixels;
+    }
 }
 
 TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
