@@ -81,7 +81,7 @@ void FindPressures(CycleRecord& c, double pe, double pint, double pc) {
 std::optional<CycleFault> CheckPressures(const CycleRecord& c) {
     const StatePoints& P = c.P;
     const bool twoStage = c.IsTwoStage();
-    if (twoStage && !(P[6] < P[3] && P[3] < P[9])) return CycleFault::PIntOutside;
+    if (twoStage && (P[3] <= P[6] || P[3] >= P[9])) return CycleFault::PIntOutside;
     if (P[1] <= 0 || (twoStage && P[7] <= 0)) return CycleFault::SuctionDropTooLarge;
     if (P[4] <= P[5] || (twoStage && P[10] <= P[11])) return CycleFault::NoExpansion;
     return std::nullopt;

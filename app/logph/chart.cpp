@@ -37,7 +37,8 @@ void SetUpPressureAxis(TLogLinAxis& axis, const LogPhSettings& s, const TRefrige
     axis.MajorTickSpace.Value = 1;
     axis.MinorTickPrMajor.IntValue = DefaultLogMinorTicks;
     axis.LabelMinor.Value = axis.GridMinor.Value = true;
-    const int usual = !IsInBar(s.UnitFactor) ? 0 : fluid.GetRNumber() == "R718" ? 3 : 2;
+    const int inBar = fluid.GetRNumber() == "R718" ? 3 : 2;
+    const int usual = IsInBar(s.UnitFactor) ? inBar : 0;
     axis.LabelNumDec.IntValue = std::max(usual, -SplitDecade(s.PMin).n);
 }
 

@@ -107,21 +107,24 @@ void DrawIsentropes(Drawing& drawing) {
     // From left to right, each kind of line takes over where the one before has stopped.
     const double first = TruncTo(sTop, step) + step;
     double s = first;
-    const auto advance = [&] { d.ShowProgress(s += step, first, sBottomRight); };
+    const auto next = [&] {
+        d.ShowProgress(s, first, sBottomRight);
+        return s + step;
+    };
     std::optional<double> lastWet;  // the highest isentrope that meets the dew line
 
-    for (; r.HasCriticalPoint && s <= sCritical; advance()) {
+    for (; r.HasCriticalPoint && s <= sCritical; s = next()) {
         Isentrope(d, s).UpFromCriticalIsotherm();
         if (d.settings.CO2Liquid) Isentrope(d, s).DownIntoLiquid();
     }
-    for (; s < sTopRight; advance()) {
+    for (; s < sTopRight; s = next()) {
         if (Isentrope(d, s).DownFromTop()) lastWet = s;
     }
-    for (; sTopRight < sDew && s <= sDew; advance()) {
+    for (; sTopRight < sDew && s <= sDew; s = next()) {
         Isentrope(d, s).UpFromDewLine();
         lastWet = s;
     }
-    for (; s <= sBottomRight; advance()) Isentrope(d, s).UpFromBottom();
+    for (; s <= sBottomRight; s = next()) Isentrope(d, s).UpFromBottom();
 
     // Where the dew line leans to the right, wet isentropes come out of the dome again below.
     if (!r.HasCriticalPoint && sTop > sDew) lastWet = TruncTo(sTop, step);

@@ -54,7 +54,7 @@ Level CriticalLevel(const Drawing& d) {
 
 SaturationLevels ComputeLevels(Drawing& d) {
     constexpr double NearestToCritical = 0.1;  // K
-    constexpr double CriticalRegion = 2;       // K; here the fits of the two sides may cross
+    constexpr double TopRegion = 2;            // K; here the fits of the two sides may cross or end
     const LogPhRanges& r = d.ranges;
     const double Tc = d.fluid.GetCritTemperature();
 
@@ -64,7 +64,7 @@ SaturationLevels ComputeLevels(Drawing& d) {
         if (r.HasCriticalPoint && j > 0) T = std::min(T, Tc - NearestToCritical);
         if (const auto level = LevelAt(d.fluid, T)) {
             levels.push_back(*level);
-        } else if (j == 0 || T < Tc - CriticalRegion) {
+        } else if (j == 0 || T < r.TTop - TopRegion) {
             throw DiagramFailure{};
         }
         d.ShowProgress(j, 0, LevelSteps);

@@ -53,8 +53,8 @@ void DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>
             if (tick.major != major) continue;
             const QString label = axis.LabelText(tick.value);
             const int pixel = scale.Pixel(tick.value);
-            const int length =
-                axis.IsX() ? canvas.TextWidth(label) : Round(DigitsHeight * canvas.TextHeight());
+            const int length = axis.IsX() ? canvas.TextWidth(label + ' ')
+                                          : Round(DigitsHeight * canvas.TextHeight());
             const int first = pixel - length / 2;
             const auto next = written.lower_bound(first);
             if (next != written.end() && next->second < first + length) continue;

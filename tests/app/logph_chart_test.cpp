@@ -140,6 +140,10 @@ TEST(LogPhChart, SettingsThatLeaveNoRoomFail) {
     for (const Change& change : changes) EXPECT_THROW(Chart("R134a", change), DiagramFailure);
 }
 
+TEST(LogPhChart, ADomeEndsWhereTheLiquidsFitDoes) {
+    EXPECT_EQ(Count(Chart("R152a", [](auto& s) { s.PMax = 34; }), SaturationCurve), 2);
+}
+
 TEST(LogPhChart, TheIsochoreSeriesNeitherSkipsNorRepeatsAMark) {
     std::vector<double> up;
     for (double v = NextIsochoreValue(0.0009, 2); v <= 1; v = NextIsochoreValue(1.1 * v, 2)) {
