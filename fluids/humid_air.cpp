@@ -17,6 +17,10 @@ double AdmitPositive(double argument) {
     return Positive(Admit(argument));
 }
 
+double VapourFraction(double x) {
+    return x / (MolarMassRatio + x);
+}
+
 /// J/mol.
 double MoistAirIdealEnthalpy(double T, double xa, double xw) {
     const double air = Polynomial(
@@ -49,6 +53,32 @@ void WaterSaturationPressure(double T, double& pws) {
     pws = Publish(WaterVapourPressure(AdmitPositive(T)));
 }
 
+void WaterCompressibility(double T, double& kappa) {
+    kappa = Publish(WaterCompressibility(AdmitPositive(T)));
+}
+
+void AirHenryConstant(double T, double& beta) {
+    beta = Publish(AirHenryConstant(AdmitPositive(T)));
+}
+
+void CondensedWaterVolume(double T, double& rhoc) {
+    rhoc = Publish(CondensedWaterVolume(AdmitPositive(T)));
+}
+
+void MoleFractionsFromHumidity(double x, double& xw, double& xa) {
+    const double fraction = VapourFraction(Admit(x));
+    xw = Publish(fraction);
+    xa = Publish(1 - fraction);
+}
+
+void HumidityRatioFromFractions(double xw, double xa, double& x) {
+    x = Publish(MolarMassRatio * Admit(xw) / AdmitPositive(xa));
+}
+
+void MoistAirIdealEnthalpy(double T, double xa, double xw, double& h0) {
+    h0 = Publish(MoistAirIdealEnthalpy(AdmitPositive(T), Admit(xa), Admit(xw)));
+}
+
 void SatStateAir(double T, double P, double& xs, double& Is) {
     StateAtRelHum(T, P, 1, xs, Is);
 }
@@ -59,7 +89,7 @@ void DryAirEnthalpy(double T, double P, double& I) {
 
 void MoistAirEnthalpy(double T, double P, double x, double& I) {
     T = AdmitPositive(T);
-    const double xw = Admit(x) / (MolarMassRatio + x);
+    const double xw = VapourFraction(Admit(x));
     I = Publish(MoistAirEnthalpyPerDryAir(T, AdmitPositive(P), xw, MoistAirVirialCoefficients(T)));
 }
 
@@ -69,7 +99,7 @@ void StateAtRelHum(double T, double P, double phi, double& x, double& I) {
     const MoistAirVirials virials = MoistAirVirialCoefficients(T);
     const double xw = Admit(phi) * EnhancementFactor(T, P, virials.value).xws;
     I = Publish(MoistAirEnthalpyPerDryAir(T, P, xw, virials));
-    x = IsAvailable(I) ? Publish(MolarMassRatio * xw / (1 - xw)) : NAValue;
+    HumidityRatioFromFractions(IsAvailable(I) ? xw : NAValue, 1 - xw, x);
 }
 
 }  // namespace tarvone

@@ -11,8 +11,29 @@
 
 namespace tarvone {
 
-/// The vapour pressure of water or ice, in Pa.
+// The water or, below 0 °C, the ice with which saturated air is in equilibrium.
+
+/// The vapour pressure, in Pa.
 void WaterSaturationPressure(double T, double& pws);
+
+/// The isothermal compressibility, in 1/Pa.
+void WaterCompressibility(double T, double& kappa);
+
+/// The mole fraction of dissolved air per Pa of its partial pressure; 0 in ice.
+void AirHenryConstant(double T, double& beta);
+
+/// The reciprocal of the molar volume, in mol/cm³.
+void CondensedWaterVolume(double T, double& rhoc);
+
+// The mixture, by its mole fractions of water vapour, xw, and of dry air, xa.
+
+void MoleFractionsFromHumidity(double x, double& xw, double& xa);
+void HumidityRatioFromFractions(double xw, double xa, double& x);
+
+/// The enthalpy as an ideal gas, in J/mol.
+void MoistAirIdealEnthalpy(double T, double xa, double xw, double& h0);
+
+// States.
 
 /// Saturated air.
 void SatStateAir(double T, double P, double& xs, double& Is);

@@ -17,7 +17,7 @@ constexpr bool IsAvailable(double value) {
 }
 
 constexpr bool AllValuesValid(std::span<const double> values) {
-    return std::all_of(values.begin(), values.end(), IsAvailable);
+    return std::ranges::all_of(values, IsAvailable);
 }
 
 constexpr bool AllValuesValid(std::initializer_list<double> values) {

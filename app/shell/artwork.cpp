@@ -255,27 +255,27 @@ void Application(QPainter& p) {
 
 void Draw(QPainter& p, Glyph glyph) {
     switch (glyph) {
-        case Glyph::Exit: return Exit(p);
-        case Glyph::Close: return Close(p);
-        case Glyph::LogPh: return LogPh(p);
-        case Glyph::SatTable: return SatTable(p);
-        case Glyph::Table: return Grid(p, {3, 4, 18, 4}, Blue.lighter(135));
-        case Glyph::Ix: return Ix(p);
-        case Glyph::PageSetup: return PageSetup(p);
-        case Glyph::Print: return Print(p);
-        case Glyph::Wysiwyg: return Wysiwyg(p);
-        case Glyph::ZoomIn: return Plus(p, Magnifier(p));
-        case Glyph::ZoomOut: return Minus(p, Magnifier(p));
-        case Glyph::Restore: return Restore(p);
-        case Glyph::FitToScreen: return FitToScreen(p);
-        case Glyph::Cycle: return Cycle(p);
-        case Glyph::AddColumn: return AddColumn(p);
-        case Glyph::DeleteColumn: return Delete(p, {9, 4, 6, 16});
-        case Glyph::DeleteRow: return Delete(p, {3, 9, 18, 3});
-        case Glyph::DeleteNA: return DeleteNA(p);
-        case Glyph::Font: return Font(p);
-        case Glyph::Help: return Help(p);
-        case Glyph::Application: return Application(p);
+        case Glyph::Exit: Exit(p); break;
+        case Glyph::Close: Close(p); break;
+        case Glyph::LogPh: LogPh(p); break;
+        case Glyph::SatTable: SatTable(p); break;
+        case Glyph::Table: Grid(p, {3, 4, 18, 4}, Blue.lighter(135)); break;
+        case Glyph::Ix: Ix(p); break;
+        case Glyph::PageSetup: PageSetup(p); break;
+        case Glyph::Print: Print(p); break;
+        case Glyph::Wysiwyg: Wysiwyg(p); break;
+        case Glyph::ZoomIn: Plus(p, Magnifier(p)); break;
+        case Glyph::ZoomOut: Minus(p, Magnifier(p)); break;
+        case Glyph::Restore: Restore(p); break;
+        case Glyph::FitToScreen: FitToScreen(p); break;
+        case Glyph::Cycle: Cycle(p); break;
+        case Glyph::AddColumn: AddColumn(p); break;
+        case Glyph::DeleteColumn: Delete(p, {9, 4, 6, 16}); break;
+        case Glyph::DeleteRow: Delete(p, {3, 9, 18, 3}); break;
+        case Glyph::DeleteNA: DeleteNA(p); break;
+        case Glyph::Font: Font(p); break;
+        case Glyph::Help: Help(p); break;
+        case Glyph::Application: Application(p); break;
     }
 }
 

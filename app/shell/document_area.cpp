@@ -56,6 +56,9 @@ QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
     setActiveSubWindow(frame);
     // The document is filled before the event loop runs again, and may depend on its size.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Showing a widget only posts the request to paint it. Without those requests a moving gauge
+    // would bring just the frame's outline before maximizing to the screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     return *frame;
 }
 
@@ -81,8 +84,8 @@ void DocumentArea::ArrangeIcons() {
 }
 
 void DocumentArea::MinimizeAll() {
-    const QList<QMdiSubWindow*> frames = subWindowList();
-    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) (*frame)->showMinimized();
+    QList<QMdiSubWindow*> frames = subWindowList();
+    while (!frames.isEmpty()) frames.takeLast()->showMinimized();
     allMinimized_ = true;
     emit ActiveDocumentChanged();
 }

@@ -179,8 +179,10 @@ void TRefrigMain::UpdateMenuItems() {
 
 void TRefrigMain::UpdateToolBar() {
     const DocumentWindow* document = area_->ActiveDocument();
-    if (!document || area_->AllMinimized())
-        return toolBar_->SetToolbarKind(ToolbarKind::None, false);
+    if (!document || area_->AllMinimized()) {
+        toolBar_->SetToolbarKind(ToolbarKind::None, false);
+        return;
+    }
     const QAction* wysiwyg = document->ToolAction(Tool::Wysiwyg);
     toolBar_->SetToolbarKind(document->Kind(), wysiwyg && wysiwyg->isChecked());
     toolBar_->ShowCursorIncrement(document->CursorIncrement());

@@ -1,5 +1,7 @@
 #include "app/tables/sat_table_window.h"
 
+#include <utility>
+
 #include <QAbstractTableModel>
 
 #include "app/tables/sat_table_print.h"
@@ -18,8 +20,8 @@ constexpr int RowPadding = 6;
 /// A table that does not change, for a view.
 class SatTableModel : public QAbstractTableModel {
 public:
-    SatTableModel(const SatTable& table, QObject* parent)
-        : QAbstractTableModel(parent), table_(table) {}
+    SatTableModel(SatTable table, QObject* parent)
+        : QAbstractTableModel(parent), table_(std::move(table)) {}
 
     int rowCount(const QModelIndex&) const override { return static_cast<int>(table_.rows.size()); }
     int columnCount(const QModelIndex&) const override { return SatColumnCount; }

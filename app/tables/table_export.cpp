@@ -29,7 +29,10 @@ QString CenterInField(const QString& cell, int width) {
 }
 
 void WriteSatRow(QString& text, const SatRow& row, const TFileSepDlg& dialog) {
-    if (dialog.Separator() != SeparatorKind::Aligned) return WriteRow(text, row, dialog);
+    if (dialog.Separator() != SeparatorKind::Aligned) {
+        WriteRow(text, row, dialog);
+        return;
+    }
     for (int i = 0; i < SatColumnCount; ++i) text += CenterInField(row[i], SatColumns[i].precision);
     text += '\n';
 }

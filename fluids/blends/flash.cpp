@@ -242,7 +242,8 @@ BlendState CalcFlash(const TwoPhaseRange& range, CaloricProperty property, doubl
 BlendState CalcTwoPhaseQuality(const TwoPhaseRange& isotherm, double p) {
     const Conditions &bubble = isotherm.bubble.at, &dew = isotherm.dew.at;
     const Conditions at{bubble.T, p};
-    if (!(dew.p < p && p < bubble.p)) return Unsplit(isotherm);
+    const bool twoPhase = dew.p < p && p < bubble.p;
+    if (!twoPhase) return Unsplit(isotherm);
     if (!IsMixture(isotherm)) return Unsplit(isotherm, at, 0.5);
     if (bubble.p - dew.p < OnIsotherm.narrowGlide) return Unsplit(isotherm);
     return SplitAt(isotherm, at);

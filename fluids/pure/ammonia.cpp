@@ -33,11 +33,10 @@ double ExponentialIntegral(double omega) {
 
 double SaturatedVapourConductivity(double T) {
     const double B = 1.8 * T - 457.67;
-    // The last coefficient of the third branch makes it meet the second.
-    const double L = B <= 120   ? Polynomial({0.0115774, 2.94643e-05, 3.42262e-07}, B)
-                     : B <= 240 ? Polynomial({0.0182143, -8.39286e-05, 8.03571e-07}, B)
-                                : Polynomial({2.3434, -0.01918, 4.00027279e-05}, B);
-    return BtuConductivity * L;
+    if (B <= 120) return BtuConductivity * Polynomial({0.0115774, 2.94643e-05, 3.42262e-07}, B);
+    if (B <= 240) return BtuConductivity * Polynomial({0.0182143, -8.39286e-05, 8.03571e-07}, B);
+    // The last coefficient makes this branch meet the one before.
+    return BtuConductivity * Polynomial({2.3434, -0.01918, 4.00027279e-05}, B);
 }
 
 constexpr TransportFits Transport{

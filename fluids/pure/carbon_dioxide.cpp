@@ -31,13 +31,13 @@ struct CarbonDioxideEquation {
                Polynomial({0, 0, 0, at(e3), 0, at(e5)}, rho) * std::exp(-gamma * Square(rho));
     }
 
-    double ResidualEnergy(double T, double rho) const {
+    static double ResidualEnergy(double T, double rho) {
         // f - T df/dT
         return DensityIntegral([&](const Coefficient& f) { return PolynomialSlope(f, 1 / T); },
                                rho);
     }
 
-    double ResidualEntropy(double T, double rho) const {
+    static double ResidualEntropy(double T, double rho) {
         // -df/dT
         return DensityIntegral(
             [&](const Coefficient& f) {
@@ -70,10 +70,10 @@ constexpr SeriesFit Fit{
 
 double DiluteConductivity(double T) {
     const double B = 1.8 * T - 457.67;
-    const double L = B < 100   ? DiluteGasForm({-0.12812, 1559.05, -99028.2}, 1.8 * T - 0.0005)
-                     : B < 500 ? DiluteGasForm({0.97627, 105.739, -19793.2, 936092}, B)
-                               : DiluteGasForm({1.03025, -369.806, 405666, -100877000}, B);
-    return 1e-3 * BtuConductivity * L;
+    constexpr double Unit = 1e-3 * BtuConductivity;
+    if (B < 100) return Unit * DiluteGasForm({-0.12812, 1559.05, -99028.2}, 1.8 * T - 0.0005);
+    if (B < 500) return Unit * DiluteGasForm({0.97627, 105.739, -19793.2, 936092}, B);
+    return Unit * DiluteGasForm({1.03025, -369.806, 405666, -100877000}, B);
 }
 
 constexpr TransportFits Transport{

@@ -28,6 +28,7 @@ constexpr MartinHouEquation Equation{
 
 using PressureSeries = std::array<double, 6>;
 constexpr PressureSeries Dew{-1.446592, -6.884918, -0.5839844, -3.773438, -3.532227, -9.652};
+// NOLINTNEXTLINE(modernize-use-std-numbers): the first coefficient is near log2(e) by chance
 constexpr PressureSeries Bubble{-1.443437, -6.890285, -0.5182417, -3.914321, -6.066162, -1.497563};
 
 class TKmR410b final : public MartinHouFluid {
