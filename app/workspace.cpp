@@ -44,10 +44,9 @@ Workspace::Workspace()
 void Workspace::NewLogPhDiagram() {
     auto& dialog = Kept<TLogPhInitDlg>();
     if (!dialog.Execute()) return;
-    const TRefrigerant& fluid = dialog.Refrigerant();
-    const auto choices = HasFlashModel(fluid) ? Kept<TTwoPhaseMixDlg>().Ask() : TwoPhaseChoices{};
+    const auto askChoices = [this] { return Kept<TTwoPhaseMixDlg>().Ask(); };
     const auto build = [&](TFLogPh& window) {
-        return window.MakePlot(fluid, dialog.GetSettings(), choices);
+        return window.MakePlot(dialog.Refrigerant(), dialog.GetSettings(), askChoices);
     };
     if (!mainWindow_.OpenDocument<TFLogPh>(build, Kept<TCycleInfoDlg>())) {
         ShowError("Error in calculating values - try default values for plot");

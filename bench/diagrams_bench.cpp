@@ -47,8 +47,9 @@ TRefrigerant FluidOf(benchmark::State& state) {
 void LogPhDiagram(benchmark::State& state) {
     const TRefrigerant fluid = FluidOf(state);
     TCycleInfoDlg cycleInfo;
+    const auto allFamilies = [] { return TwoPhaseChoices{true, true, true}; };
     const auto build = [&](TFLogPh& window) {
-        if (!window.MakePlot(fluid, DefaultSettings(fluid), {true, true, true})) {
+        if (!window.MakePlot(fluid, DefaultSettings(fluid), allFamilies)) {
             state.SkipWithError("the build failed");
         }
     };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,6 +67,7 @@ TCycleInfoDlg::TCycleInfoDlg(QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(2, 1);
+    Buttons().button(QDialogButtonBox::Help)->setText("&Help");
     Body().addLayout(CommandRow({
         {"&Print", [this] { PrintBtnClick(); }},
         {"&Copy", [this] { CopyBtnClick(); }},

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "app/common/units.h"
@@ -57,6 +59,7 @@ TInitIxDlg::TInitIxDlg(QWidget* parent)
     form->addRow("Max. number of x-lines, NX:", editNX_);
     form->addRow("Distance between RH-curves, DRH  [%]:", editDRH_);
     Body().addLayout(form);
+    Buttons().button(QDialogButtonBox::Help)->setText("&Help");
     Body().addLayout(CommandRow({
         {"&Save settings", [this] { SaveBtnClick(); }},
         {"&Load settings", [this] { OpenBtnClick(); }},

@@ -22,11 +22,13 @@ TFLogPh::TFLogPh(Shell& shell, TCycleInfoDlg& cycleInfo)
 }
 
 bool TFLogPh::MakePlot(const TRefrigerant& fluid, const LogPhSettings& settings,
-                       const TwoPhaseChoices& choices) {
+                       const std::function<TwoPhaseChoices()>& askChoices) {
     setWindowTitle(windowTitle() + ": " + QString::fromStdString(fluid.GetFullName()));
     fluid_.AssignRefrigerant(fluid);
     unitFactor_ = settings.UnitFactor;
     try {
+        PreparePlotRanges(settings, fluid_);  // fails before anything is asked
+        const TwoPhaseChoices choices = HasFlashModel(fluid_) ? askChoices() : TwoPhaseChoices{};
         const Hourglass hourglass;
         ShowPlot(
             LogPhChart(fluid_, settings, choices, Plot().size(), MainWindow().ProgressGauge()));

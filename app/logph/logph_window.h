@@ -15,9 +15,9 @@ class TFLogPh : public DiagramWindow {
 public:
     TFLogPh(Shell& shell, TCycleInfoDlg& cycleInfo);
 
-    /// False when the diagram cannot be computed.
+    /// False when the diagram cannot be computed. Only a blend with flashes asks for choices.
     bool MakePlot(const TRefrigerant& fluid, const LogPhSettings& settings,
-                  const TwoPhaseChoices& choices);
+                  const std::function<TwoPhaseChoices()>& askChoices);
 
     /// Asks for a plot file; false when none was loaded. Another kind of plot comes without a
     /// fluid.

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -58,6 +60,7 @@ TLogPhInitDlg::TLogPhInitDlg(QWidget* parent)
     notebook_->addTab(CaloricPage(), "s and &h");
     notebook_->addTab(SpecificPage(), "Plot spe&cific");
     Body().addWidget(notebook_);
+    Buttons().button(QDialogButtonBox::Ok)->setText("&OK");  // C and H belong to the pages
     Body().addLayout(CommandRow({
         {"&Load settings", [this] { LoadBtnClick(); }},
         {"&Save settings", [this] { SaveBtnClick(); }},

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/application.h"
@@ -26,7 +27,9 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext,
     };
     add(QDialogButtonBox::Ok);
     if (cancel == Cancel::Offered) add(QDialogButtonBox::Cancel);
-    if (helpContext != 0) add(QDialogButtonBox::Help)->setShortcut(Qt::Key_F1);
+    if (helpContext != 0) {
+        new QShortcut(Qt::Key_F1, add(QDialogButtonBox::Help), [=] { ShowHelp(helpContext); });
+    }
     connect(buttons_, &QDialogButtonBox::accepted, this, &FormDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &FormDialog::reject);
     connect(buttons_, &QDialogButtonBox::helpRequested, this, [=] { ShowHelp(helpContext); });

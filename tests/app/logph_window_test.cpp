@@ -161,7 +161,7 @@ struct LogPhWindow : ::testing::Test {
 };
 
 TEST_F(LogPhWindow, AFailedBuildLeavesNothingBehind) {
-    ExpectSetup("R134a", "60");
+    ExpectSetup("R407C", "55");
     user.ExpectMessage("Error in calculating values - try default values for plot");
     Run("File>New>Log(p)-h Diagram");
     EXPECT_FALSE(main.findChild<TFLogPh*>());

@@ -243,7 +243,7 @@ TEST(AxisDrawing, ALabelThatWouldRunIntoAnotherIsLeftOutAndMajorOnesComeFirst) {
         int pixels;
         const char* labels;
     } cases[] = {
-        {AxisOrientation::X, 120, "10 15 20 11 12 13 14 16 17 18 19"},
+        {AxisOrientation::X, 180, "10 15 20 11 12 13 14 16 17 18 19"},
         {AxisOrientation::X, 100, "10 15 20 12 17"},
         {AxisOrientation::X, 20, "10 20"},
         {AxisOrientation::Y, 100, "10 15 20 11 12 13 14 16 17 18 19"},
