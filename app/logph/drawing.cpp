@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/logph/search.h"
+
 namespace tarvone {
 namespace {
 
@@ -24,11 +26,14 @@ LogPhRanges PreparePlotRanges(const LogPhSettings& settings, TRefrigerant& fluid
                   .PMax = settings.PMax * settings.UnitFactor,
                   .TMax = settings.TMax + ZeroCelsius};
     const double pc = fluid.GetCritPressure();
-    r.HasCriticalPoint = pc <= r.PMax;
+
+    // Within a bar of the critical pressure a model may have no saturated vapour left.
+    const double TDew = r.PMax < pc ? fluid.GetSatTemperature(r.PMax) : NAValue;
+    r.HasCriticalPoint = fluid.GetVolume(TDew, r.PMax) < fluid.GetCritVolume();
     r.TSatPMin = Valid(fluid.GetSatTemperature(r.PMin));
-    r.TTop = r.HasCriticalPoint ? fluid.GetCritTemperature() : fluid.GetSatTemperature(r.PMax);
+    r.TTop = r.HasCriticalPoint ? fluid.GetCritTemperature() : TDew;
     r.VSatPMin = Valid(fluid.GetVolume(r.TSatPMin, r.PMin));
-    r.VTop = Valid(fluid.GetVolume(r.TTop, r.PMax));
+    r.VTop = Valid(GasVolume(fluid, r.TTop, r.PMax));
 
     const double step = settings.HStep * Kilo;
     const double left = Valid(settings.SupHeatOnly ? fluid.GetEnthalpy(r.TSatPMin, r.VSatPMin)
@@ -52,7 +57,7 @@ GasPoint Drawing::AtTV(double T, double v) const {
 }
 
 GasPoint Drawing::AtTP(double T, double p) const {
-    const double v = fluid.GetVolume(T, p);
+    const double v = GasVolume(fluid, T, p);
     return {T, v, p, Valid(fluid.GetEnthalpy(T, v))};
 }
 

@@ -23,7 +23,7 @@ struct LogPhRanges {
     double PMin;  ///< Pa
     double PMax;
     double TMax;            ///< K
-    bool HasCriticalPoint;  ///< the critical pressure is within the diagram
+    bool HasCriticalPoint;  ///< the dome ends below PMax, and is drawn to its top
     double TSatPMin;        ///< the dew temperature at PMin
     double TTop;            ///< that at PMax, or else the critical temperature
     double VSatPMin;        ///< of the vapour at TSatPMin and PMin

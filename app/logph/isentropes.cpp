@@ -2,6 +2,7 @@
 
 #include "app/logph/families.h"
 #include "app/logph/generators.h"
+#include "app/logph/search.h"
 
 namespace tarvone {
 namespace {
@@ -29,15 +30,14 @@ public:
 
     /// True when the line ends at the dew line, not at the bottom.
     bool DownFromTop() {
-        const GasPoint top = d_.AtTV(d_.fluid.GetTemperatureVS(s_, r_.VTop), r_.VTop);
-        Start(top.p > r_.PMax ? AtP(r_.PMax) : top);
+        Start(AtP(r_.PMax));
         while (at_.T >= d_.fluid.GetCritTemperature() && at_.p > r_.PMin) Step(-dT_);
 
         // Just below its critical temperature a blend may have no dew pressure.
         for (double bound = d_.fluid.GetCritPressure(); at_.p > r_.PMin; Step(-dT_)) {
             const double dewPressure = d_.fluid.GetSatPressure(at_.T);
             if (IsAvailable(dewPressure)) bound = dewPressure;
-            if (at_.p > bound) break;
+            if (at_.p > bound || IsDenserThanDew(dewPressure)) break;
         }
         const bool isWet = at_.p > r_.PMin;
         if (isWet) line_.DeletePoint(line_.Count());
@@ -46,10 +46,7 @@ public:
     }
 
     void UpFromDewLine() {
-        GasPoint dew{};
-        d_.fluid.GetSatStateFromEntropy(s_, dew.T, dew.p, dew.v);
-        dew.h = d_.fluid.GetEnthalpy(dew.T, dew.v);
-        Start(dew);
+        Start(OnDewLine());
         while (at_.h <= r_.HAxisMax) Step(dT_);
         Finish();
     }
@@ -74,6 +71,22 @@ private:
         d_.fluid.FindStatePS(s_, p, gas.T, gas.v);
         gas.h = d_.fluid.GetEnthalpy(gas.T, gas.v);
         return gas;
+    }
+
+    GasPoint OnDewLine() const {
+        GasPoint dew{};
+        d_.fluid.GetSatStateFromEntropy(s_, dew.T, dew.p, dew.v);
+        if (!IsAvailable(dew.T)) {  // as on a nearly upright dew line
+            return AtT(DewTemperatureOfEntropy(d_.fluid, s_, r_.TSatPMin, r_.TTop));
+        }
+        dew.h = d_.fluid.GetEnthalpy(dew.T, dew.v);
+        return dew;
+    }
+
+    /// In the top of the dome the equation of the gas can give less than the dew pressure.
+    bool IsDenserThanDew(double dewPressure) const {
+        const bool isNearCritical = at_.v < 3 * d_.fluid.GetCritVolume();
+        return isNearCritical && at_.v < d_.fluid.GetVolume(at_.T, dewPressure);
     }
 
     void Start(const GasPoint& gas) { at_ = d_.Add(line_, gas); }

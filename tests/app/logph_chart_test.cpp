@@ -144,6 +144,38 @@ TEST(LogPhChart, ADomeEndsWhereTheLiquidsFitDoes) {
     EXPECT_EQ(Count(Chart("R152a", [](auto& s) { s.PMax = 34; }), SaturationCurve), 2);
 }
 
+TEST(LogPhChart, IsBuiltWhereTheFluidsOwnIterationsFail) {
+    const struct {
+        const char* name;
+        double PMin, PMax, TMax, TStep, SStep;
+    } cases[] = {
+        {"R407C", 1, 46, 150, 10, 50},  // no dew point at the top, though below the critical one
+        {"R12", 1, 42, 130, 10, 20},    // no volume on the critical isotherm
+        {"R502", 1, 42, 140, 20, 100},  // a false one
+        {"R134a", 2, 75, 120, 2, 20},   // none on the isotherm just above it
+        {"R11", 0.2, 26, 90, 10, 25},   // no dew point for an entropy
+        {"R23", 1, 60, 240, 20, 50},    // no temperature for a volume and an entropy
+    };
+    for (const auto& c : cases) {
+        const auto change = [&](LogPhSettings& s) {
+            s.PMin = c.PMin, s.PMax = c.PMax, s.TMax = c.TMax, s.TStep = c.TStep, s.SStep = c.SStep;
+        };
+        EXPECT_NO_THROW(Chart(c.name, change)) << c.name;
+    }
+}
+
+TEST(LogPhChart, NoIsentropeOfTheGasStraysIntoTheDome) {
+    TRefrigerant fluid = Fluid("R12");
+    const PlotModel chart = Chart(fluid, [](auto& s) { s.PMax = 41, s.SStep = 20; });
+    for (const TCurve& curve : chart.Curves) {
+        if (curve.CurveType != Isentropes) continue;
+        for (const auto [h, p] : curve) {
+            const LogPhState state = CursorToState(fluid, h * Kilo, p * PaPerBar);
+            EXPECT_FALSE(state.IsQuality && state.XorV < 0.95) << h << " kJ/kg, " << p << " bar";
+        }
+    }
+}
+
 TEST(LogPhChart, TheIsochoreSeriesNeitherSkipsNorRepeatsAMark) {
     std::vector<double> up;
     for (double v = NextIsochoreValue(0.0009, 2); v <= 1; v = NextIsochoreValue(1.1 * v, 2)) {

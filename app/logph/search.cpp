@@ -1,0 +1,50 @@
+#include "app/logph/search.h"
+
+#include <cmath>
+#include <functional>
+
+namespace tarvone {
+namespace {
+
+/// Where, on the way from `from` to `to`, the condition begins to hold; NAValue if it never does.
+double FirstWhere(double from, double to, const std::function<bool(double)>& holds) {
+    constexpr int Steps = 100;
+    constexpr int Halvings = 30;
+    for (int step = 1; step <= Steps; ++step) {
+        double after = std::lerp(from, to, 1.0 * step / Steps);
+        if (!holds(after)) continue;
+        double before = std::lerp(from, to, (step - 1.0) / Steps);
+        for (int pass = 0; pass < Halvings; ++pass) {
+            const double middle = (before + after) / 2;
+            (holds(middle) ? after : before) = middle;
+        }
+        return after;
+    }
+    return NAValue;
+}
+
+}  // namespace
+
+double GasVolume(const TRefrigerant& fluid, double T, double p) {
+    const double v = fluid.GetVolume(T, p);
+    const double vc = fluid.GetCritVolume();
+    if (T < fluid.GetCritTemperature() || v > vc) return v;
+
+    // Far denser than any liquid, an equation may have a root where compression lowers the
+    // pressure.
+    const bool isStable =
+        IsAvailable(v) && fluid.GetPressure(T, 0.999 * v) > fluid.GetPressure(T, v);
+    if (isStable) return v;
+
+    const double thin = 3 * vc;
+    const auto reaches = [&](double volume) { return fluid.GetPressure(T, volume) >= p; };
+    return reaches(thin) ? NAValue : FirstWhere(thin, 0, reaches);
+}
+
+double DewTemperatureOfEntropy(TRefrigerant& fluid, double s, double low, double high) {
+    const double found = FirstWhere(
+        low, high, [&](double T) { return fluid.GetEntropyTP(T, fluid.GetSatPressure(T)) <= s; });
+    return IsAvailable(found) ? found : high;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "fluids/refrigerant.h"
+
+// Slow, sure searches for the few states at which the fluid's own iterations go astray.
+
+namespace tarvone {
+
+/// The volume of the gas at T and p, also on the nearly level isotherms just above the critical
+/// point; NAValue if there is none.
+double GasVolume(const TRefrigerant& fluid, double T, double p);
+
+/// The lowest temperature from `low` to `high` at which the entropy of the saturated vapour has
+/// fallen to s; `high` if it does not.
+double DewTemperatureOfEntropy(TRefrigerant& fluid, double s, double low, double high);
+
+}  // namespace tarvone
