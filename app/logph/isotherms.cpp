@@ -46,7 +46,14 @@ void DrawFromTop(Drawing& d, double t, double dp) {
     TCurve line = IsothermStyle();
     GasPoint at = d.Add(line, d.AtTP(T, TopPressure(d, T)));
     DrawDewMark(d, t, at);
-    while (at.h <= r.HAxisMax && at.p - dp >= r.PMin) at = d.Add(line, d.AtTP(T, at.p - dp));
+
+    // The step of a short isotherm would take a long one through thousands of points.
+    constexpr double FinestStep = 0.005;  // of the pressure
+    while (at.h <= r.HAxisMax) {
+        const double p = at.p - std::max(dp, FinestStep * at.p);
+        if (p < r.PMin) break;
+        at = d.Add(line, d.AtTP(T, p));
+    }
     if (at.h <= r.HAxisMax) d.Add(line, d.AtTP(T, r.PMin));
     d.Finish(std::move(line));
 }

@@ -144,7 +144,7 @@ TEST(LogPhChart, ADomeEndsWhereTheLiquidsFitDoes) {
     EXPECT_EQ(Count(Chart("R152a", [](auto& s) { s.PMax = 34; }), SaturationCurve), 2);
 }
 
-TEST(LogPhChart, IsBuiltWhereTheFluidsOwnIterationsFail) {
+TEST(LogPhChart, IsBuiltFromAwkwardButSoundSettings) {
     const struct {
         const char* name;
         double PMin, PMax, TMax, TStep, SStep;
@@ -155,6 +155,7 @@ TEST(LogPhChart, IsBuiltWhereTheFluidsOwnIterationsFail) {
         {"R134a", 2, 75, 120, 2, 20},   // none on the isotherm just above it
         {"R11", 0.2, 26, 90, 10, 25},   // no dew point for an entropy
         {"R23", 1, 60, 240, 20, 50},    // no temperature for a volume and an entropy
+        {"R718", 0.2, 200, 70, 5, 50},  // long isotherms after a very short one
     };
     for (const auto& c : cases) {
         const auto change = [&](LogPhSettings& s) {
