@@ -33,7 +33,7 @@ LogPhRanges PreparePlotRanges(const LogPhSettings& settings, TRefrigerant& fluid
     r.TSatPMin = Valid(fluid.GetSatTemperature(r.PMin));
     r.TTop = r.HasCriticalPoint ? fluid.GetCritTemperature() : TDew;
     r.VSatPMin = Valid(fluid.GetVolume(r.TSatPMin, r.PMin));
-    r.VTop = Valid(GasVolume(fluid, r.TTop, r.PMax));
+    r.VTop = Valid(SearchGasVolume(fluid, r.TTop, r.PMax));
 
     const double step = settings.HStep * Kilo;
     const double left = Valid(settings.SupHeatOnly ? fluid.GetEnthalpy(r.TSatPMin, r.VSatPMin)
@@ -57,7 +57,7 @@ GasPoint Drawing::AtTV(double T, double v) const {
 }
 
 GasPoint Drawing::AtTP(double T, double p) const {
-    const double v = GasVolume(fluid, T, p);
+    const double v = SearchGasVolume(fluid, T, p);
     return {T, v, p, Valid(fluid.GetEnthalpy(T, v))};
 }
 

@@ -25,7 +25,7 @@ double FirstWhere(double from, double to, const std::function<bool(double)>& hol
 
 }  // namespace
 
-double GasVolume(const TRefrigerant& fluid, double T, double p) {
+double SearchGasVolume(const TRefrigerant& fluid, double T, double p) {
     const double v = fluid.GetVolume(T, p);
     const double vc = fluid.GetCritVolume();
     if (T < fluid.GetCritTemperature() || v > vc) return v;

@@ -8,7 +8,7 @@ namespace tarvone {
 
 /// The volume of the gas at T and p, also on the nearly level isotherms just above the critical
 /// point; NAValue if there is none.
-double GasVolume(const TRefrigerant& fluid, double T, double p);
+double SearchGasVolume(const TRefrigerant& fluid, double T, double p);
 
 /// The lowest temperature from `low` to `high` at which the entropy of the saturated vapour has
 /// fallen to s; `high` if it does not.
