@@ -27,16 +27,9 @@ double FirstWhere(double from, double to, const std::function<bool(double)>& hol
 
 double SearchGasVolume(const TRefrigerant& fluid, double T, double p) {
     const double v = fluid.GetVolume(T, p);
-    const double vc = fluid.GetCritVolume();
-    if (T < fluid.GetCritTemperature() || v > vc) return v;
+    if (IsAvailable(v) || T < fluid.GetCritTemperature()) return v;
 
-    // Far denser than any liquid, an equation may have a root where compression lowers the
-    // pressure.
-    const bool isStable =
-        IsAvailable(v) && fluid.GetPressure(T, 0.999 * v) > fluid.GetPressure(T, v);
-    if (isStable) return v;
-
-    const double thin = 3 * vc;
+    const double thin = 3 * fluid.GetCritVolume();
     const auto reaches = [&](double volume) { return fluid.GetPressure(T, volume) >= p; };
     return reaches(thin) ? NAValue : FirstWhere(thin, 0, reaches);
 }

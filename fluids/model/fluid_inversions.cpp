@@ -79,7 +79,8 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
             // Ending with a full step makes the result smooth in T and p, whichever pass it is
             // reached in. The heat capacities, which are difference quotients, depend on that.
             if (pressureMet && std::abs(step) < RelativeTolerance * search.start) {
-                return Positive(v + fullStep);
+                // A root at which compression lowers the pressure is no state of any fluid.
+                return slope < 0 ? Positive(v + fullStep) : Undefined;
             }
             v += step;
         }

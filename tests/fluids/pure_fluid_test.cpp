@@ -51,6 +51,9 @@ TEST(PureFluid, BoilsRightUpToTheEndOfItsVapourPressureFit) {
 }
 
 TEST(PureFluid, DenseGasDoesNotLeadToAFalseRoot) {
+    const TRefrigerant r502 = Fluid("R502");
+    EXPECT_EQ(r502.GetVolume(r502.GetCritTemperature(), 42e5), NAValue);
+
     TRefrigerant propane = Fluid("R290"), ammonia = Fluid("R717");
     for (double T = 371; T < 390; T += 0.1) {
         double found, v;
