@@ -1,5 +1,6 @@
 #include "app/ix/cursor_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -29,7 +30,7 @@ IxState IdealState(double x, double I, double P) {
     if (pws <= 0) return {x, I};
 
     const double phi = x * P / (MolarMassRatio + x) / pws;
-    return {x, I, phi > 1 ? IxState::NoTemperature : t, phi};
+    return {x, I, phi > 1 ? IxState::NoTemperature : t, std::min(phi, IxState::NoHumidity)};
 }
 
 /// By the secant method, from the ideal gas's temperature; °C.

@@ -166,6 +166,7 @@ TEST(IxReadout, FogAndForeignFilesHaveNoHumidity) {
     EXPECT_NEAR(air.phi, 0.71, 0.01);
 
     EXPECT_EQ(IxStateAt({0.02, 10}, 2500, 101325).t, IxState::NoTemperature);
+    EXPECT_EQ(IxStateAt({0.02, -240}, 2500, 101325).phi, IxState::NoHumidity);
     const IxState fog = IxStateAt({0.02, 10}, 2500, 2e5);
     EXPECT_NEAR(fog.t, 10, 1);
     EXPECT_EQ(fog.phi, IxState::NoHumidity);

@@ -60,6 +60,7 @@ expect_window "$diagram"
 
 # A text, and wider isotherms.
 press alt+d t
+wait_until all_are_idle
 xdotool mousemove 200 260 click 1
 expect_window 'Text format'
 type_text 'Cold store 3'
@@ -105,6 +106,7 @@ grep -q 'Cold store 3' print.txt || fail "the printout lacks the text"
 expect_window "$diagram"
 
 # A rubber band proposes new axis ranges.
+wait_until all_are_idle
 xdotool mousemove 400 250 keydown alt mousedown 1 mousemove 600 350 mousemove 800 450 mouseup 1 keyup alt
 expect_window 'Mouse select'
 press Return

@@ -62,9 +62,26 @@ window_changed_from() {
     active=$(xdotool getactivewindow 2>/dev/null) && [[ $active != "$1" ]]
 }
 
+# Whether display, window manager and program are all waiting for input, three times in a row. On
+# a busy machine a key that is sent while the focus is on its way to another window gets lost.
+all_are_idle() {
+    local pid state
+    for _ in 1 2 3; do
+        for pid in "${processes[@]}"; do
+            read -r _ _ state _ 2>/dev/null <"/proc/$pid/stat" || continue
+            [[ $state != [RD] ]] || return 1
+        done
+        sleep 0.01
+    done
+}
+
 # press <key...>, in xdotool's spelling: alt+f Return
 press() {
-    xdotool key --delay 30 "$@"
+    local key
+    for key; do
+        wait_until all_are_idle
+        xdotool key "$key"
+    done
 }
 
 # press_for_next_window <key...>: presses, then waits until another window is the active one. For
@@ -77,6 +94,7 @@ press_for_next_window() {
 }
 
 type_text() {
+    wait_until all_are_idle
     xdotool type -- "$1"
 }
 
