@@ -25,11 +25,12 @@ public:
 
         PrintSatTableHeader();
         for (const SatRow& row : table_.rows) {
-            PrintRow(row, nullptr);
+            // A page begins only for a row that follows, so a full page is not trailed by headers.
             if (line_ > linesPerPage_) {
                 newPage_();
                 PrintSatTableHeader();
             }
+            PrintRow(row, nullptr);
         }
         PrintSatTableFooter();
     }

@@ -83,7 +83,7 @@ QString ExportDialog::GetFullPath() const {
 
 bool ExportDialog::ValidateFileName(const QString& name) const {
     if (!IsPlainFileName(name)) return false;
-    const QFileInfo file(browser_->Directory(), name);
+    const QFileInfo file(GetFullPath());
     if (file.isDir()) return false;
     if (!overwriteCheck_ || !file.exists()) return true;
     return MultiLineMessageDlg({QDir::toNativeSeparators(file.filePath()),
@@ -92,9 +92,10 @@ bool ExportDialog::ValidateFileName(const QString& name) const {
 }
 
 bool ExportDialog::FormCloseQuery() {
-    const QString name = browser_->NameEdit().text();
-    if (ValidateFileName(name)) return true;
-    browser_->ListFiles(RemoveBlanks(name));
+    // A typed path names a file of its own folder; only its last part is checked as a name.
+    const QString typed = browser_->NameEdit().text();
+    if (ValidateFileName(typed.section('/', -1))) return true;
+    browser_->ListFiles(RemoveBlanks(typed));
     FocusFileName();
     return false;
 }

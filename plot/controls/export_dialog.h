@@ -35,10 +35,11 @@ public:
     /// What stands between two cells; nothing for aligned columns.
     QString SeparatorText() const;
 
-    /// The typed name in the directory shown.
+    /// The typed name in the directory shown, or the typed path, relative to that directory.
     QString GetFullPath() const;
 
-    /// Whether `name` can name a file of the directory shown and, if that exists, may replace it.
+    /// Whether `name`, the last part of the typed path, can name a file and, if the file at the
+    /// full path exists, may replace it.
     bool ValidateFileName(const QString& name) const;
 
 protected:

@@ -96,6 +96,13 @@ TEST(IxChecks, TheInclinationEndsWhereSteppingWould) {
     EXPECT_NEAR(huge.H, 2800, 100);
 }
 
+TEST(IxChecks, TheExamplesOfTheHelpBuildAsTheyStand) {
+    for (IxSettings s : {IxSettings{.T1 = -30, .T2 = 10, .T3 = 20},
+                         IxSettings{.T1 = 20, .T2 = 60, .T3 = 95, .H = 2000}}) {
+        EXPECT_THAT(Corrected(s), ElementsAre());
+    }
+}
+
 TEST(IxChart, LabelsEveryFifthLineAndEveryHumidity) {
     const PlotModel chart = IxChart({.DRH = 0.3});
     EXPECT_THAT(Labels(chart, IxIsenthalps).first(2), ElementsAre("5.0", "10.0"));

@@ -113,6 +113,13 @@ TEST(SatTablePrint, EveryPageHasTheHeadingAndTheFooterFollowsWhereItFits) {
     EXPECT_EQ(pages[2][0].topLeft, QPoint(48, 30));
 
     EXPECT_EQ(Pages(25).size(), 2);
+
+    // Rows that fill their pages exactly are followed by the footer alone.
+    const auto full = Pages(28);
+    ASSERT_EQ(full.size(), 3);
+    ASSERT_EQ(full[2].size(), 2);
+    EXPECT_EQ(full[2][0].text, MakerLine);
+    EXPECT_EQ(full[2][0].topLeft, QPoint(48, 30));
 }
 
 TEST(SatTablePrint, NoColumnFallsOffANarrowPage) {

@@ -53,13 +53,26 @@ protected:
     QTreeWidget& directories = Child<QTreeWidget>(dialog, "DirectoryList");
 };
 
-TEST_F(ExportDialogTest, RefusesWhatIsNoFileOfTheDirectoryShown) {
-    for (const char* name : {"  ", "a?.dat", "a|b", ".dat", " .dat", "..", "../x", "inner/x",
-                             "/tmp/x", "c:x", "inner"}) {
+TEST_F(ExportDialogTest, RefusesWhatCanNameNoFile) {
+    for (const char* name : {"  ", "a?.dat", "a|b", ".dat", " .dat", "..", "inner", "inner/",
+                             "inner/.dat", "inner/a*", "c:x", "/"}) {
         EXPECT_FALSE(Offer(name)) << name;
     }
     EXPECT_TRUE(Offer("my table.dat"));
     EXPECT_EQ(dialog.GetFullPath(), folder.filePath("my table.dat"));
+}
+
+TEST_F(ExportDialogTest, ATypedPathNamesAFileOfItsFolder) {
+    const QString outside = QDir(folder.path()).absoluteFilePath("../table");
+    for (const QString& path : {QString("inner/new.dat"), QString("../table"), outside}) {
+        EXPECT_TRUE(Offer(path)) << path.toStdString();
+        EXPECT_EQ(QFileInfo(dialog.GetFullPath()).absoluteFilePath(),
+                  QFileInfo(QDir(folder.path()), path).absoluteFilePath());
+    }
+    user.ExpectMessage(folder.filePath("inner/deep.dat") +
+                           "\nThis file already exists.\nDo you want to replace it?",
+                       "No");
+    EXPECT_FALSE(Offer("inner/deep.dat"));
 }
 
 TEST_F(ExportDialogTest, AWildcardFiltersTheListAndABlankNameRestoresIt) {
