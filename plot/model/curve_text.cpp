@@ -9,7 +9,8 @@ namespace tarvone {
 namespace {
 
 constexpr std::string_view LineEnds = "\r\n";
-constexpr std::string_view FieldSeparators = " ,;";
+// Each separator that the curve export dialog offers but "Other", whose text may be anything.
+constexpr std::string_view FieldSeparators = " \t,;";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";  // spreadsheets begin their files so
 
 /// Hands out the pieces of a text that lie between runs of separators.
