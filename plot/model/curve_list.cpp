@@ -17,6 +17,20 @@ Range CoveringRange(const TCurves& curves, std::optional<Range> (TCurveBase::*ra
     return all.value_or(RangeWithoutPoints);
 }
 
+std::optional<Range> ExtentAbove(const TCurves& curves, double floor,
+                                 double TCoordinate::*coordinate) {
+    std::optional<Range> extent;
+    for (const TCurve& curve : curves) {
+        for (const TCoordinate& point : curve) {
+            const double value = point.*coordinate;
+            if (value <= floor) continue;
+            extent = extent ? Range{std::min(extent->min, value), std::max(extent->max, value)}
+                            : Range{value, value};
+        }
+    }
+    return extent;
+}
+
 }  // namespace
 
 void TCurves::AddCopy(TCurve curve) {
@@ -51,6 +65,14 @@ Range TCurves::XRange() const {
 
 Range TCurves::YRange() const {
     return CoveringRange(*this, &TCurveBase::YRange);
+}
+
+std::optional<Range> TCurves::XExtentAbove(double floor) const {
+    return ExtentAbove(*this, floor, &TCoordinate::x);
+}
+
+std::optional<Range> TCurves::YExtentAbove(double floor) const {
+    return ExtentAbove(*this, floor, &TCoordinate::y);
 }
 
 std::optional<CurveHit> TCurves::SelectNearest(QPoint pixel, const PlotTransform& transform) const {
