@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plot/model/dialog_limits.h"
+
 namespace tarvone {
 namespace {
 
@@ -107,7 +109,7 @@ void TCurves::SetCurveTypeStyle(int curveType, TLineStyle style, TCurveLabel lab
         curve.SetCurveLabel(label);
         curve.CurveLabel.LabelValue = own.LabelValue;
         if (label.IsShown()) curve.CurveLabel.CurveLabelType = own.CurveLabelType;
-        if (curve.CurveLabel.IsShown()) ++curve.LineStyle.Width.IntValue;
+        if (curve.CurveLabel.IsShown()) curve.LineStyle.Width.IntValue += LabelledLineExtraWidth;
     }
 }
 
