@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
+#include "plot/model/curve_text.h"
 #include "plot/model/plot_file.h"
 #include "plot/view/plot_container.h"
 #include "plot/view/plot_surface.h"
@@ -135,6 +136,15 @@ BENCHMARK(PlotLoadAndDrawMillionPoints)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+void CurveTextReadMillionPoints(benchmark::State& state) {
+    constexpr int Points = 1'000'000;
+    std::vector<TCoordinate> points;
+    for (int i = 0; i < Points; ++i) points.push_back({150 + 0.0003 * i, 1 + 0.01 * (i % 1000)});
+    const QByteArray text = WriteCurveText(points, {});
+    for (auto _ : state) benchmark::DoNotOptimize(ReadCurveText(text, {1, 2}));
+}
+BENCHMARK(CurveTextReadMillionPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvone

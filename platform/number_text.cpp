@@ -103,13 +103,22 @@ QString FormatExponential(double x, int decimals) {
 }
 
 std::optional<double> ParseNumber(QStringView text) {
-    text = text.trimmed();
-    if (text.startsWith(u'+') && !text.startsWith(u"+-")) text = text.sliced(1);
+    const QByteArray bytes = text.trimmed().toLatin1();
+    return ParseNumber(std::string_view(bytes.data(), bytes.size()));
+}
 
-    const QByteArray bytes = text.toLatin1();
+std::optional<double> ParseNumber(std::string_view text) {
+    constexpr std::string_view Blanks =
+        " \t\n\v\f\r\x85\xA0";  // the Latin-1 ones of QChar::isSpace
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(Blanks) + 1));
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
     double x = 0;
-    const auto [end, error] = std::from_chars(bytes.begin(), bytes.end(), x);
-    if (error != std::errc() || end != bytes.end() || !std::isfinite(x)) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(x)) {
+        return std::nullopt;
+    }
     return x;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <QString>
 
@@ -22,6 +23,9 @@ QString FormatExponential(double x, int decimals);
 
 /// The finite number that the whole text spells, blanks around it aside.
 std::optional<double> ParseNumber(QStringView text);
+
+/// The same for Latin-1 text, without a copy, for files of millions of numbers.
+std::optional<double> ParseNumber(std::string_view text);
 
 QString RemoveBlanks(QString text);
 

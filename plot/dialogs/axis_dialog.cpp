@@ -20,8 +20,6 @@ namespace {
 
 constexpr int HelpContext = 51;
 constexpr double LargestValue = 1.7e308;
-constexpr int MaxMinorTicks = 100;
-constexpr int MaxDecimals = 21;
 
 constexpr TNumInp::Options AxisNumber{
     .NumericType = ntFixed, .Digits = 23, .Decimals = 7, .Min = -LargestValue, .Max = LargestValue};
@@ -81,7 +79,7 @@ QWidget* TAxisOptionsDlg::MakeTicksPage() {
                                   QBoxLayout::LeftToRight);
     spinMajorTickLength_ = Named<LengthEdit>("SpinMajorTickLength", lengthUnit_);
     editMajorTickSpacing_ = Named<TNumInp>("EditMajorTickSpacing", AxisNumber);
-    spinMinorTicks_ = Named<SpinEdit>("SpinNumMinorTickPrMajor", 0, MaxMinorTicks);
+    spinMinorTicks_ = BoundedSpin("SpinNumMinorTickPrMajor", MinorTicksBounds);
     comboMinorTicks_ = Named<QComboBox>("ComboMinorPrMajor");
     spinMinorTickLength_ = Named<LengthEdit>("SpinMinorTickLength", lengthUnit_);
     spinTickNumSpace_ = Named<LengthEdit>("SpinTickNumSpace", lengthUnit_);
@@ -103,7 +101,7 @@ QWidget* TAxisOptionsDlg::MakeLabelsPage() {
     labelType_ =
         new RadioGroup<TLabelType>({{TLabelType::Fixed, "RadioLabelFixed", "Fixed"},
                                     {TLabelType::Exponential, "RadioLabelExp", "Exponential"}});
-    spinLabelNumDec_ = Named<SpinEdit>("SpinLabelNumDec", 0, MaxDecimals);
+    spinLabelNumDec_ = BoundedSpin("SpinLabelNumDec", DecimalsBounds);
     labelFont_ = Named<FontButton>("BitBtnLabelFont", "Label Font");
     checkLabelMinor_ = Named<QCheckBox>("CheckLabelMinor", "Label at minor ticks");
     checkLabelMajor_ = Named<QCheckBox>("CheckLabelMajor", "Label at major ticks");

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/application.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"
 #include "plot/controls/export_dialog.h"
@@ -16,14 +17,19 @@ namespace {
 
 constexpr auto WrongFormat = "Wrong file format!";
 
-/// Nothing on Cancel. Throws FileError.
-std::optional<TCurve> ReadCurve(QWidget* parent, const QByteArray& text) {
+/// Nothing on Cancel. Throws FileError. The hourglass stands while the file is read, but neither
+/// over the question of the columns nor over a message.
+std::optional<TCurve> ReadCurve(QWidget* parent, const QString& path) {
+    std::optional<Hourglass> hourglass(std::in_place);
+    const QByteArray text = ReadFile(path);
     const qsizetype columnCount = CountColumns(text);
+    hourglass.reset();
     if (columnCount == 0) throw FileError(WrongFormat);
     TColumnsDlg dialog(parent);
     dialog.SetColumnCount(columnCount);
     if (!dialog.Execute()) return std::nullopt;
 
+    hourglass.emplace();
     auto points = ReadCurveText(text, dialog.GetColumns());
     if (!points) throw FileError(WrongFormat);
     TCurve curve;
@@ -47,7 +53,7 @@ std::optional<TCurve> LoadFromDataFile(QWidget* parent) {
     const std::optional<QString> path = AskOpenFileName(parent, DataFileFilter);
     if (!path) return std::nullopt;
     try {
-        return ReadCurve(parent, ReadFile(*path));
+        return ReadCurve(parent, *path);
     } catch (const FileError&) {
         ShowError(WrongFormat);
         return std::nullopt;
@@ -63,6 +69,7 @@ bool SaveToDataFile(const TCurveBase& curve) {
 
     const CurveTextFormat format{dialog.SeparatorText(), dialog.Chars(), dialog.Decimals()};
     try {
+        const Hourglass hourglass;
         SaveFile(dialog.GetFileName(), WriteCurveText(curve.Items(), format));
         return true;
     } catch (const FileError&) {

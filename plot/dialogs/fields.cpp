@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "plot/controls/named.h"
 #include "plot/controls/numeric_edit.h"
 
 namespace tarvone {
@@ -25,10 +26,15 @@ TDialogValue AnyOf(std::initializer_list<TDialogValue> flags) {
             .Visible = std::ranges::any_of(flags, &TDialogValue::Visible)};
 }
 
+SpinEdit* BoundedSpin(const char* name, Bounds bounds) {
+    return Named<SpinEdit>(name, bounds.min, bounds.max);
+}
+
 FontButton::FontButton(const QString& caption, FontChoice choice) : QPushButton(caption) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this, choice] {
         Value = AskFont(this, Value, choice).value_or(Value);
+        Value.Size = std::clamp(Value.Size, FontSizeBounds.min, FontSizeBounds.max);
         emit Changed();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/common_dialogs.h"
 #include "plot/controls/radio_group.h"
 #include "plot/controls/spin_edit.h"
+#include "plot/model/dialog_limits.h"
 #include "plot/model/setting_values.h"
 
 class QCheckBox;
@@ -19,14 +20,14 @@ namespace tarvone {
 
 class TNumInp;
 
-/// The largest margin, distance or tick that a dialog takes, in millimetres or in pixels.
-inline constexpr int MaxLength = 100;
-
 /// Enables and shows a control, and the labels whose buddy it is, as the flags say.
 void Offer(QWidget& control, const TDialogValue& flags);
 
 /// The flags for a control that serves several settings.
 TDialogValue AnyOf(std::initializer_list<TDialogValue> flags);
+
+/// A spin edit for the numbers within `bounds`.
+SpinEdit* BoundedSpin(const char* name, Bounds bounds);
 
 /// Keeps a font, which a click lets the user change.
 class FontButton : public QPushButton {
@@ -79,7 +80,8 @@ void TakeValue(const RadioGroup<Enum>& group, Setting<Enum>& setting) {
 /// A spin edit for a length, in the unit chosen with buttons that several of them may share.
 class LengthEdit : public SpinEdit {
 public:
-    explicit LengthEdit(const RadioGroup<TUnitType>* unit) : SpinEdit(0, MaxLength), unit_(unit) {}
+    explicit LengthEdit(const RadioGroup<TUnitType>* unit)
+        : SpinEdit(LengthBounds.min, LengthBounds.max), unit_(unit) {}
 
     /// Shows the length in the unit that is chosen.
     void Load(const TDialogValue& flags, const TUnitValue& length, double pixelsPerMm);

@@ -42,13 +42,13 @@ LabelStyleEditor::LabelStyleEditor(QWidget* parent)
           {TLabelOrientation::Horz, "RBHorz", "Horizontal"},
           {TLabelOrientation::Vert, "RBVert", "Vertical"},
       })),
-      spinLen_(Named<SpinEdit>("SpinLen", 0, 23)),
-      spinDeci_(Named<SpinEdit>("SpinDeci", 0, 21)),
+      spinLen_(BoundedSpin("SpinLen", SignificantDigitsBounds)),
+      spinDeci_(BoundedSpin("SpinDeci", DecimalsBounds)),
       tickUnit_(new RadioGroup<TUnitType>(
           {{TUnitType::mm, "RBmm", "mm"}, {TUnitType::Pix, "RBPix", "Pixels"}},
           QBoxLayout::LeftToRight)),
-      spinTickLength_(Named<SpinEdit>("SpinTickLength", 0, MaxLength)),
-      spinTickSpace_(Named<SpinEdit>("SpinTickSpace", 0, MaxLength)),
+      spinTickLength_(BoundedSpin("SpinTickLength", LengthBounds)),
+      spinTickSpace_(BoundedSpin("SpinTickSpace", LengthBounds)),
       fontSample_(Named<SamplePane>("FontSample", SampleSize, [this](Canvas& canvas, QSize size) {
           DrawLabelSample(canvas, size, Label());
       })) {

@@ -17,7 +17,6 @@
 namespace tarvone {
 namespace {
 
-constexpr int MaxLineWidth = 30;
 constexpr QSize SampleSize{281, 51};
 
 /// A button that shows a stroke of its pen style.
@@ -49,7 +48,7 @@ LineStyleEditor::LineStyleEditor(const char* widthSpinName, QWidget* parent)
     : QWidget(parent),
       pens_(NewButtonGroup(this)),
       stylePanel_(MakePenPanel()),
-      spinWidth_(Named<SpinEdit>(widthSpinName, 0, MaxLineWidth)),
+      spinWidth_(BoundedSpin(widthSpinName, LineWidthBounds)),
       groupLineWidth_(Group("GroupLineWidth", "Line width", spinWidth_)),
       colorGrid_(Named<ColorGrid>("ColorGrid")),
       moreColors_(Named<ColorButton>("BitBtnMoreColors", "More colors >>")),

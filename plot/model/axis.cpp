@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/number_text.h"
+#include "platform/numbers.h"
 
 namespace tarvone {
 namespace {
@@ -12,6 +13,13 @@ namespace {
 constexpr int LabelPrecision = 18;
 constexpr int LabelBandPadding = 2;  // pixels
 constexpr int MajorStepsPerRange = 10;
+
+/// The limits of a logarithmic axis are these times a power of ten.
+constexpr std::array LogStepFactors{1.0, 2.0, 5.0, 10.0};
+
+/// How near, relatively, a value may lie to such a limit to count as on it: a range computed as
+/// 0.49999999999 to 50.00000001 is taken as 0.5 to 50, not as 0.2 to 100.
+constexpr double LogStepTolerance = 1e-9;
 
 double WidenedMax(double min) {
     return std::max(min + AxisResolution, std::nextafter(min, std::numeric_limits<double>::max()));
@@ -21,11 +29,37 @@ int TickAndGap(const TAxisTickGrid& axis, double pixelsPerMm) {
     return axis.MajorTickLength.Pixels(pixelsPerMm) + axis.TickNumSpace.Pixels(pixelsPerMm);
 }
 
+/// The greatest limit of a logarithmic axis at or below `value` (> 0), or the least at or above.
+double LogStep(double value, bool upward) {
+    const int n = SplitDecade(value).n;
+    // Dividing by an exact power of ten gives the double nearest to a limit such as 5e-6.
+    const auto times = [n](double factor) {
+        return n < 0 ? factor / Power10(-n) : factor * Power10(n);
+    };
+    double below = times(1);
+    for (const double factor : LogStepFactors) {
+        const double step = times(factor);
+        if (upward && step >= value * (1 - LogStepTolerance)) return step;
+        if (step <= value * (1 + LogStepTolerance)) below = step;
+    }
+    return below;
+}
+
 }  // namespace
 
 Range OrderedRange(Range range) {
     const auto [low, high] = std::minmax(range.min, range.max);
     return {low, std::max(high, WidenedMax(low))};
+}
+
+Range LogOutwardRange(Range extent) {
+    double low = LogStep(extent.min, false);
+    if (low <= AxisResolution) low = extent.min;
+    double high = LogStep(extent.max, true);
+    // A single value that is itself such a limit reaches up to the next one.
+    if (high <= low) high = LogStep(low * (1 + 2 * LogStepTolerance), true);
+    if (!std::isfinite(high) || high <= low) high = extent.max;
+    return {low, high};
 }
 
 bool TAxisTitle::HasTitle() const {

@@ -22,6 +22,10 @@ inline constexpr int DefaultLogMinorTicks = 8;
 /// The same limits with the smaller first, and at least AxisResolution apart.
 Range OrderedRange(Range range);
 
+/// What covers `extent` (0 < min <= max) on a logarithmic scale: its limits rounded outward to 1, 2
+/// or 5 times a power of ten, with a lower limit above AxisResolution and an upper one above that.
+Range LogOutwardRange(Range extent);
+
 enum class AxisOrientation : std::uint8_t { X, Y };
 
 /// The axis line.
@@ -87,7 +91,7 @@ struct TAxisTickGrid : TAxisTitle {
     /// Takes the range, with a major tick at every tenth of it.
     void SetRange(Range range);
 
-    /// SetRange, with one minor tick between major ones.
+    /// SetRange, with one minor tick between major ones: the automatic range of a linear axis.
     void Autoscale(Range range);
 
     QString LabelText(double value) const;

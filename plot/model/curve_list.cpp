@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plot/model/dialog_limits.h"
+
 namespace tarvone {
 namespace {
 
@@ -15,6 +17,20 @@ Range CoveringRange(const TCurves& curves, std::optional<Range> (TCurveBase::*ra
         all = all ? Range{std::min(all->min, range->min), std::max(all->max, range->max)} : *range;
     }
     return all.value_or(RangeWithoutPoints);
+}
+
+std::optional<Range> ExtentAbove(const TCurves& curves, double floor,
+                                 double TCoordinate::*coordinate) {
+    std::optional<Range> extent;
+    for (const TCurve& curve : curves) {
+        for (const TCoordinate& point : curve) {
+            const double value = point.*coordinate;
+            if (value <= floor) continue;
+            extent = extent ? Range{std::min(extent->min, value), std::max(extent->max, value)}
+                            : Range{value, value};
+        }
+    }
+    return extent;
 }
 
 }  // namespace
@@ -53,6 +69,14 @@ Range TCurves::YRange() const {
     return CoveringRange(*this, &TCurveBase::YRange);
 }
 
+std::optional<Range> TCurves::XExtentAbove(double floor) const {
+    return ExtentAbove(*this, floor, &TCoordinate::x);
+}
+
+std::optional<Range> TCurves::YExtentAbove(double floor) const {
+    return ExtentAbove(*this, floor, &TCoordinate::y);
+}
+
 std::optional<CurveHit> TCurves::SelectNearest(QPoint pixel, const PlotTransform& transform) const {
     std::optional<CurveHit> hit;
     double nearest = 0;
@@ -85,7 +109,7 @@ void TCurves::SetCurveTypeStyle(int curveType, TLineStyle style, TCurveLabel lab
         curve.SetCurveLabel(label);
         curve.CurveLabel.LabelValue = own.LabelValue;
         if (label.IsShown()) curve.CurveLabel.CurveLabelType = own.CurveLabelType;
-        if (curve.CurveLabel.IsShown()) ++curve.LineStyle.Width.IntValue;
+        if (curve.CurveLabel.IsShown()) curve.LineStyle.Width.IntValue += LabelledLineExtraWidth;
     }
 }
 

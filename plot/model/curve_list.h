@@ -32,6 +32,11 @@ public:
     Range XRange() const;
     Range YRange() const;
 
+    /// The least and the greatest coordinate of the points above `floor`, not rounded; nothing when
+    /// no point is.
+    std::optional<Range> XExtentAbove(double floor) const;
+    std::optional<Range> YExtentAbove(double floor) const;
+
     /// The curve nearest to the pixel, the earlier of equals; nothing if that one is unselectable.
     std::optional<CurveHit> SelectNearest(QPoint pixel, const PlotTransform& transform) const;
 

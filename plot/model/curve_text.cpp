@@ -1,6 +1,7 @@
 #include "plot/model/curve_text.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "platform/number_text.h"
@@ -8,27 +9,43 @@
 namespace tarvone {
 namespace {
 
-constexpr std::string_view LineEnds = "\r\n";
-constexpr std::string_view FieldSeparators = " ,;";
+/// Which of the 256 byte values belong to a set. A test is one look-up, which matters in a file of
+/// millions of points: searching the few characters of the set for every byte took most of the
+/// time.
+using ByteSet = std::array<bool, 256>;
+
+constexpr ByteSet SetOf(std::string_view bytes) {
+    ByteSet set{};
+    for (const char byte : bytes) set[static_cast<unsigned char>(byte)] = true;
+    return set;
+}
+
+constexpr ByteSet LineEnds = SetOf("\r\n");
+// Each separator that the curve export dialog offers but "Other", whose text may be anything.
+constexpr ByteSet FieldSeparators = SetOf(" \t,;");
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";  // spreadsheets begin their files so
 
 /// Hands out the pieces of a text that lie between runs of separators.
 class Splitter {
 public:
-    Splitter(std::string_view text, std::string_view separators)
+    Splitter(std::string_view text, const ByteSet& separators)
         : rest_(text), separators_(separators) {}
 
     /// Empty once there are no more.
     std::string_view Next() {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(separators_), rest_.size()));
-        const std::string_view piece = rest_.substr(0, rest_.find_first_of(separators_));
-        rest_.remove_prefix(piece.size());
+        const auto isSeparator = [this](char byte) {
+            return separators_[static_cast<unsigned char>(byte)];
+        };
+        const auto start = std::ranges::find_if_not(rest_, isSeparator);
+        const auto end = std::find_if(start, rest_.end(), isSeparator);
+        const std::string_view piece(start, end);
+        rest_ = {end, rest_.end()};
         return piece;
     }
 
 private:
     std::string_view rest_;
-    std::string_view separators_;
+    const ByteSet& separators_;
 };
 
 Splitter Lines(QByteArrayView text) {
@@ -43,10 +60,6 @@ std::string_view Field(std::string_view line, int column) {
     std::string_view field = fields.Next();
     for (int i = 1; i < column && !field.empty(); ++i) field = fields.Next();
     return field;
-}
-
-std::optional<double> ParseField(std::string_view field) {
-    return ParseNumber(QString::fromLatin1(QByteArrayView(field)));
 }
 
 }  // namespace
@@ -83,8 +96,8 @@ std::optional<std::vector<TCoordinate>> ReadCurveText(QByteArrayView text, Curve
         const std::string_view xField = Field(line, columns.X);
         const std::string_view yField = Field(line, columns.Y);
         if (xField.empty() || yField.empty()) continue;
-        const auto x = ParseField(xField);
-        const auto y = ParseField(yField);
+        const auto x = ParseNumber(xField);
+        const auto y = ParseNumber(yField);
         if (!x || !y) return std::nullopt;
         points.push_back({*x, *y});
     }

@@ -1,11 +1,13 @@
 #include "plot/model/plot_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <limits>
 
 #include "platform/binary_file.h"
+#include "plot/model/dialog_limits.h"
 
 // Each record is stated once, by a function that hands its fields in order to a FieldWriter or to
 // a FieldReader.
@@ -322,10 +324,80 @@ void SettingsBlocks(auto& file, auto& plot, auto& extraValues) {
     for (auto& value : extraValues) file.UncheckedReal(value);
 }
 
+// Whether a dialog could have given the values that dialog_limits.h bounds.
+
+bool IsOffered(const Font& font) {
+    return FontSizeBounds.Holds(font.Size);
+}
+
+bool IsOffered(const TDFont& font) {
+    return IsOffered(font.Value);
+}
+
+bool IsOffered(const TUnitValue& length) {
+    return LengthBounds.Holds(length.UnitValue);
+}
+
+bool IsOffered(const TLineStyle& style, int extraWidth = 0) {
+    const Bounds widths{LineWidthBounds.min, LineWidthBounds.max + extraWidth};
+    return widths.Holds(style.Width.IntValue);
+}
+
+bool IsOffered(const TLogLinAxis& axis) {
+    const bool lengths =
+        std::ranges::all_of(std::array{&axis.TitleMargin, &axis.MajorTickLength,
+                                       &axis.MinorTickLength, &axis.TickNumSpace},
+                            [](const TUnitValue* length) { return IsOffered(*length); });
+    return lengths && IsOffered(axis.AxisStyle) && IsOffered(axis.GridStyle) &&
+           IsOffered(axis.TitleFont) && IsOffered(axis.LabelFont) &&
+           MinorTicksBounds.Holds(axis.MinorTickPrMajor.IntValue) &&
+           DecimalsBounds.Holds(axis.LabelNumDec.IntValue);
+}
+
+bool IsOffered(const TCurve& curve) {
+    const TCurveLabel& label = curve.CurveLabel;
+    return IsOffered(curve.LineStyle, LabelledLineExtraWidth) && IsOffered(curve.NameFont) &&
+           IsOffered(label.LabelFont) && IsOffered(label.TickLength) &&
+           IsOffered(label.TickSpace) &&
+           SignificantDigitsBounds.Holds(label.StringLength.IntValue) &&
+           DecimalsBounds.Holds(label.NumDecimals.IntValue);
+}
+
+bool IsOffered(const TTextSettings& text) {
+    return IsOffered(text.Font);
+}
+
+bool IsOffered(const LogoLine& line) {
+    return IsOffered(line.Font);
+}
+
+bool IsOffered(const TPlotSettings& settings) {
+    return std::ranges::all_of(settings.Margins(),
+                               [](const TMarginValue* margin) { return margin->MarginValue >= 0; });
+}
+
+template <class Item>
+bool AllOffered(const NumberedList<Item>& list) {
+    return std::ranges::all_of(list, [](const Item& item) { return IsOffered(item); });
+}
+
+/// The axis dialog puts the limits in order, so a file may have them either way round.
+void PutInOrder(TLogLinAxis& axis) {
+    if (axis.cMin.Value > axis.cMax.Value) std::swap(axis.cMin.Value, axis.cMax.Value);
+}
+
+void ReadContentBlocks(FieldReader& file, PlotModel& plot) {
+    ContentBlocks(file, plot);
+    RequireFormat(AllOffered(plot.Curves) && AllOffered(plot.Texts) && AllOffered(plot.Logo));
+}
+
 void ReadSettingsBlocks(FieldReader& file, PlotModel& plot, std::span<double> extraValues) {
     std::vector<double> values(extraValues.size());
     SettingsBlocks(file, plot, values);
     RequireFormat(plot.XAxis.IsX() && !plot.YAxis.IsX());
+    RequireFormat(IsOffered(plot.XAxis) && IsOffered(plot.YAxis) && IsOffered(plot.PlotSettings));
+    PutInOrder(plot.XAxis);
+    PutInOrder(plot.YAxis);
     std::ranges::copy(values, extraValues.begin());
 }
 
@@ -346,7 +418,7 @@ QByteArray SettingsFileBytes(const PlotModel& plot, std::span<const double> extr
 
 PlotModel WithPlotFile(PlotModel plot, QByteArray bytes, std::span<double> extraValues) {
     FieldReader file(std::move(bytes));
-    ContentBlocks(file, plot);
+    ReadContentBlocks(file, plot);
     ReadSettingsBlocks(file, plot, extraValues);
     return plot;
 }

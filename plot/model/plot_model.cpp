@@ -24,9 +24,8 @@ void PlotModel::Layout(Canvas& canvas, QSize size) {
     if (PlotSettings.Wysiwyg) PlotSettings.ApplyPrintMargins(PrintSettings, GetPrintPageLayout());
     SetZoom(PlotSettings.Zoom);
 
-    if (!XAxis.HasRange()) XAxis.Autoscale(Curves.XRange());
-    if (!YAxis.HasRange()) YAxis.Autoscale(Curves.YRange());
     for (TLogLinAxis* axis : {&XAxis, &YAxis}) {
+        if (!axis->HasRange()) Autoscale(*axis, Curves);
         axis->PixelsPerMmX = axis->PixelsPerMmY = canvas.PixelsPerMm();
         axis->MakeDrawable();
         axis->FitMargin(canvas, PlotSettings);
@@ -75,6 +74,16 @@ void PlotModel::AddText(TTextSettings text) {
     text.Wysiwyg = text.Font.Scaled = PlotSettings.Wysiwyg;
     text.SetZoom(PlotSettings.Zoom);
     Texts.Add(std::move(text));
+}
+
+void Autoscale(TLogLinAxis& axis, const TCurves& curves) {
+    const std::optional<Range> positive =
+        axis.IsX() ? curves.XExtentAbove(AxisResolution) : curves.YExtentAbove(AxisResolution);
+    if (axis.IsLog() && positive) {
+        axis.SetRange(LogOutwardRange(*positive));
+    } else {
+        axis.Autoscale(axis.IsX() ? curves.XRange() : curves.YRange());
+    }
 }
 
 }  // namespace tarvone

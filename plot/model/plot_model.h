@@ -42,4 +42,9 @@ struct PlotModel {
     bool operator==(const PlotModel&) const = default;
 };
 
+/// Gives `axis` the range of the curves' points on its own coordinate. A logarithmic axis that has
+/// points above AxisResolution stays logarithmic: it covers those points (LogOutwardRange) and
+/// keeps its ticks. Any other axis takes the linear rule of TAxisTickGrid::Autoscale.
+void Autoscale(TLogLinAxis& axis, const TCurves& curves);
+
 }  // namespace tarvone

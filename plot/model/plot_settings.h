@@ -87,6 +87,9 @@ struct TPlotSettings {
     bool Printing = false;         ///< laid out for the printable page, not for the whole sheet
 
     std::array<TMarginValue*, 4> Margins() { return {&XLeft, &XRight, &YTop, &YBottom}; }
+    std::array<const TMarginValue*, 4> Margins() const {
+        return {&XLeft, &XRight, &YTop, &YBottom};
+    }
 
     /// A step is at least one pixel and at most the plot's size.
     void SetKeyIntX(int step);

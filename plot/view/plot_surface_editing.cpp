@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/application.h"
 #include "plot/controls/message_dialog.h"
 #include "plot/dialogs/curve_files.h"
 #include "plot/view/plot_surface.h"
@@ -97,7 +98,10 @@ void TPlotSurface::DeleteSelectedText() {
 }
 
 void TPlotSurface::LoadCurve() {
-    if (std::optional<TCurve> curve = LoadFromDataFile(this)) AddCurve(std::move(*curve));
+    std::optional<TCurve> curve = LoadFromDataFile(this);
+    if (!curve) return;
+    const Hourglass hourglass;  // a long curve takes long to draw, too
+    AddCurve(std::move(*curve));
 }
 
 void TPlotSurface::SaveCurve() {

@@ -15,7 +15,7 @@ namespace tarvone {
 namespace {
 
 void AutoscaleIfAsked(TLogLinAxis& axis, const TCurves& curves) {
-    if (axis.AutoMaxMin.Value) axis.Autoscale(axis.IsX() ? curves.XRange() : curves.YRange());
+    if (axis.AutoMaxMin.Value) Autoscale(axis, curves);
 }
 
 /// The curve whose style stands for the family of `member`.

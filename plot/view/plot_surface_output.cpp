@@ -115,6 +115,7 @@ void TPlotSurface::Save(const char* filter, FileEncoder encode,
     if (!Container() || !painted_) return;
     const std::optional<QString> path = AskSaveFileName(this, filter);
     if (!path) return;
+    const Hourglass hourglass;
     EndEditModes();
     Layout();
     SaveFile(*path, encode(OutsideWysiwyg(), extraValues));
@@ -127,12 +128,14 @@ bool TPlotSurface::Load(const char* filter, FileDecoder decode, std::span<double
 
     PlotModel loaded;
     try {
+        const Hourglass hourglass;  // gone before the message
         loaded = decode(OutsideWysiwyg(), ReadFile(*path), extraValues);
     } catch (const FileError& error) {
         ShowError(error.what());
         return false;
     }
 
+    const Hourglass hourglass;
     const bool wasWysiwyg = IsWysiwyg();
     Container()->SetWysiwyg(false);
     plot_ = std::move(loaded);

@@ -54,10 +54,17 @@ TEST(NumberText, GeneralAndExponential) {
 }
 
 TEST(NumberText, OnlyAWholeFiniteNumberParses) {
-    EXPECT_EQ(ParseNumber(u" +1.5e3 "), 1500);
-    EXPECT_EQ(ParseNumber(u"-.5"), -0.5);
-    for (const char* text : {"", "+", "+-1", "1,5", "1e", "1e999", "nan", "inf", "0x10", "1 2"}) {
-        EXPECT_FALSE(ParseNumber(QString(text))) << text;
+    // Wide and 8-bit text alike.
+    const auto parsed = [](const char* text) {
+        const std::optional<double> wide = ParseNumber(QString::fromLatin1(text));
+        EXPECT_EQ(ParseNumber(std::string_view(text)), wide) << text;
+        return wide;
+    };
+    EXPECT_EQ(parsed(" +1.5e3 "), 1500);
+    EXPECT_EQ(parsed("\t\xA0-.5\r"), -0.5);
+    for (const char* text :
+         {"", " ", "+", "+-1", "1,5", "1e", "1e999", "nan", "inf", "0x10", "1 2"}) {
+        EXPECT_FALSE(parsed(text)) << text;
     }
 }
 

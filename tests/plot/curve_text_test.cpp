@@ -16,7 +16,7 @@ TEST(CurveText, WritesAPointALineInTheChosenFormat) {
 
 TEST(CurveText, CountsTheFieldsOfTheFirstLineThatHasAny) {
     EXPECT_EQ(CountColumns("\r\n ;, \r\n; 1,,2 ; 3;\r\n4 5\r\n"), 3);
-    EXPECT_EQ(CountColumns("1\t2\n"), 1);
+    EXPECT_EQ(CountColumns("\t1\t\t2 \n"), 2);
     EXPECT_EQ(CountColumns(" \n\n"), 0);
     EXPECT_EQ(CountColumns({}), 0);
 }
@@ -34,6 +34,15 @@ TEST(CurveText, ReadsTheChosenColumns) {
     };
     for (const auto& [text, columns, expected] : cases) {
         EXPECT_EQ(ReadCurveText(text, columns), expected) << text;
+    }
+}
+
+TEST(CurveText, ReadsBackWhatItWritesWithEachSeparatorOfTheExportDialog) {
+    const Points points{{1.5, -2}, {300, 4e-5}};
+    for (const char* separator : {" ", ",", ";", "\t"}) {
+        const QByteArray text = WriteCurveText(points, {separator, 10, 5});
+        EXPECT_EQ(CountColumns(text), 2) << separator;
+        EXPECT_EQ(ReadCurveText(text, {1, 2}), (Points{{1.5, -2}, {300, 0.00004}})) << separator;
     }
 }
 

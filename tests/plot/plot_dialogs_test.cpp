@@ -88,6 +88,18 @@ TEST_F(PlotDialogs, TheAxisDialogOrdersTheRangeAndRefusesALogOfZero) {
     EXPECT_TRUE(model.Texts.At(1).IsOnScreen());
 }
 
+TEST_F(PlotDialogs, AnAutomaticRangeKeepsALogAxisLogarithmic) {
+    plot.Edit().YAxis.MinorTickPrMajor.IntValue = 8;
+    user.Expect([](QDialog& dialog) {
+        Click(dialog, "Auto max/min value");
+        Ok(dialog);
+    });
+    plot.FormatYAxis();
+    EXPECT_TRUE(model.YAxis.IsLog());
+    EXPECT_EQ(model.YAxis.Limits(), (Range{0.1, 100}));
+    EXPECT_EQ(model.YAxis.MinorTickPrMajor.IntValue, 8);
+}
+
 TEST_F(PlotDialogs, ThePlotFormatKeepsWhatItsInnerDialogsChoseUntilItsOwnOk) {
     plot.Edit().PlotSettings.YTop.Enabled = false;
     for (const bool ok : {false, true}) {

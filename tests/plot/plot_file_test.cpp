@@ -250,6 +250,72 @@ TEST(PlotFile, DamageIsAWrongFormatAndFillsNothing) {
     EXPECT_EQ(extras, Extras{});
 }
 
+TEST(PlotFile, AnInvertedRangeIsPutInOrderAsTheAxisDialogDoes) {
+    PlotModel plot = SamplePlot();
+    plot.XAxis.SetRange({600, 100});
+    plot.YAxis.SetRange({50, 0.5});
+    for (const bool settingsOnly : {false, true}) {
+        const PlotModel read = settingsOnly ? WithSettingsFile({}, SettingsFileBytes(plot, {}), {})
+                                            : WithPlotFile({}, PlotFileBytes(plot, {}), {});
+        EXPECT_EQ(read.XAxis.Limits(), (Range{100, 600}));
+        EXPECT_EQ(read.YAxis.Limits(), (Range{0.5, 50}));
+        EXPECT_TRUE(read.YAxis.IsLog());
+    }
+}
+
+TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
+    using Damage = std::function<void(PlotModel&)>;
+    const auto font = [](int size) {
+        return [size](PlotModel& plot) { plot.YAxis.LabelFont.Value.Size = size; };
+    };
+    const auto tick = [](int length) {
+        return [length](PlotModel& plot) { plot.XAxis.MajorTickLength.UnitValue = length; };
+    };
+    const auto width = [](int pixels) {
+        return [pixels](PlotModel& plot) { plot.Curves.At(1).LineStyle.Width.IntValue = pixels; };
+    };
+    const std::pair<Damage, bool> cases[] = {
+        {font(512), true},
+        {font(32767), false},
+        {font(0), false},
+        {[](PlotModel& plot) { plot.Texts.At(1).Font.Value.Size = 600; }, false},
+        {[](PlotModel& plot) { plot.Logo.At(1).Font.Size = 1000; }, false},
+        {[](PlotModel& plot) { plot.Curves.At(2).NameFont.Value.Size = -8; }, false},
+        {tick(100), true},
+        {tick(32767), false},
+        {tick(-1), false},
+        {[](PlotModel& plot) {
+             plot.YAxis.TitleMargin = {120, TUnitType::Pix};
+         },
+         false},
+        {[](PlotModel& plot) { plot.Curves.At(3).CurveLabel.TickSpace.UnitValue = 101; }, false},
+        {width(31), true},  // a labelled member of a family that is styled 30 wide
+        {width(32), false},
+        {[](PlotModel& plot) { plot.XAxis.GridStyle.Width.IntValue = 31; }, false},
+        {[](PlotModel& plot) { plot.YAxis.LabelNumDec.IntValue = 22; }, false},
+        {[](PlotModel& plot) { plot.YAxis.MinorTickPrMajor.IntValue = 101; }, false},
+        {[](PlotModel& plot) { plot.Curves.At(1).CurveLabel.StringLength.IntValue = 24; }, false},
+        {[](PlotModel& plot) { plot.Curves.At(1).CurveLabel.NumDecimals.IntValue = 22; }, false},
+        {[](PlotModel& plot) { plot.PlotSettings.XLeft.MarginValue = 2000; }, true},
+        {[](PlotModel& plot) { plot.PlotSettings.YTop.MarginValue = -5; }, false},
+    };
+    for (int k = 0; const auto& [damage, offered] : cases) {
+        PlotModel plot = SamplePlot();
+        damage(plot);
+        Extras extras{};
+        const auto read = [&] {
+            return WithPlotFile({}, PlotFileBytes(plot, StoredExtras), extras);
+        };
+        if (offered) {
+            EXPECT_NO_THROW(read()) << k;
+        } else {
+            EXPECT_THROW(read(), FileError) << k;
+            EXPECT_EQ(extras, Extras{}) << k;
+        }
+        ++k;
+    }
+}
+
 TEST(PlotFile, WhateverIsAcceptedCanBeDrawn) {
     const QByteArray good = PlotBytes();
     int accepted = 0;

@@ -253,5 +253,54 @@ TEST_F(PlotEditing, ACurveIsSavedAsTextAndLoadedAgain) {
     EXPECT_EQ(model.Curves.Count(), 4);
 }
 
+TEST_F(PlotEditing, TheHourglassOfLoadsAndSavesStandsOverNoQuestionAndNoMessage) {
+    // A message puts the arrow over whatever stands; a question of the plot's own must not need to.
+    const auto idle = [] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return !cursor || cursor->shape() != Qt::WaitCursor;
+    };
+    const auto answerIdle = [&](const char* button) {
+        user.Expect([=](QDialog& dialog) {
+            EXPECT_TRUE(idle()) << "over " << dialog.windowTitle().toStdString();
+            Click(dialog, button);
+        });
+    };
+
+    const QString curve = folder.filePath("line.dat");
+    SaveFile(curve, "1 2\nnan 4\n");
+    user.ExpectFileDialog(curve);
+    user.Expect([](QDialog& columns) {
+        EXPECT_FALSE(QApplication::overrideCursor());
+        Ok(columns);
+    });
+    answerIdle("OK");  // "Wrong file format!"
+    plot.LoadCurve();
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    const QString settings = folder.filePath("damaged.pls");
+    SaveFile(settings, "damaged");
+    user.ExpectFileDialog(settings);
+    answerIdle("OK");
+    EXPECT_FALSE(plot.LoadPlotSettings({}));
+
+    user.ExpectFileDialog(folder.filePath("a.plt"));
+    plot.SavePlot({});
+    user.ExpectFileDialog(folder.filePath("a.plt"));
+    EXPECT_TRUE(plot.LoadPlot({}));
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    ClickAt(OnDome, Qt::ControlModifier);
+    user.Expect<ExportDialog>([&](ExportDialog& dialog) {
+        dialog.SetDirectory(folder.path());
+        Fill(dialog, "EditFileName", "line.dat");
+        Ok(dialog);
+    });
+    answerIdle("Yes");  // "This file already exists."
+    const FullDisk full;
+    answerIdle("OK");  // "File error, could not open file!"
+    plot.SaveCurve();
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
 }  // namespace
 }  // namespace tarvone::testing

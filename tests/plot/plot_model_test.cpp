@@ -199,6 +199,53 @@ TEST(PlotLayout, CorrectsWhatCannotBeDrawn) {
     plot.Layout(canvas, {500, 400});
     EXPECT_EQ(plot.XAxis.Limits(), (Range{5, 5 + 1e-6}));
     EXPECT_EQ(plot.YAxis.Limits(), (Range{0, 50}));
+
+    plot.YAxis.AxisType.Value = TAxisType::Log;
+    plot.ResetAxisRanges();
+    plot.Layout(canvas, {500, 400});
+    EXPECT_EQ(plot.YAxis.Limits(), (Range{2, 50}));
+    EXPECT_TRUE(plot.YAxis.IsLog());
+}
+
+TEST(Autoscale, ALogAxisCoversItsPointsAboveTheResolutionOnItsOwnScale) {
+    const std::pair<std::vector<double>, Range> cases[] = {
+        {{0.5, 53}, {0.5, 100}},
+        {{0.49999999999, 50.00000001}, {0.5, 50}},
+        {{0.3, 47, 2}, {0.2, 50}},
+        {{-4, 0, 1e-6, 7, 120}, {5, 200}},
+        {{10}, {10, 20}},
+        {{1.5e-6, 3e-6}, {1.5e-6, 5e-6}},
+        {{4e-6, 1e308}, {2e-6, 1e308}},
+    };
+    for (const auto& [values, expected] : cases) {
+        TCurves curves;
+        for (const double value : values) curves.AddCopy(CurveThrough({{1, value}}));
+        TLogLinAxis axis(AxisOrientation::Y);
+        axis.SetRange({1, 10});
+        axis.SetAxisType(TAxisType::Log);
+        axis.MinorTickPrMajor.IntValue = 8;
+        Autoscale(axis, curves);
+        EXPECT_TRUE(axis.IsLog());
+        EXPECT_EQ(axis.Limits(), expected) << values.front();
+        EXPECT_EQ(axis.MinorTickPrMajor.IntValue, 8);
+    }
+}
+
+TEST(Autoscale, ALinearAxisAndALogAxisWithoutPositivePointsTakeTheLinearRule) {
+    TCurves curves;
+    curves.AddCopy(CurveThrough({{3, -2}, {47, 0}}));
+    TLogLinAxis x;
+    TLogLinAxis y(AxisOrientation::Y);
+    y.SetRange({1, 10});
+    y.SetAxisType(TAxisType::Log);
+    for (TLogLinAxis* axis : {&x, &y}) {
+        Autoscale(*axis, curves);
+        axis->MakeDrawable();
+        EXPECT_EQ(axis->MinorTickPrMajor.IntValue, 1);
+        EXPECT_FALSE(axis->IsLog());
+    }
+    EXPECT_EQ(x.Limits(), (Range{0, 50}));
+    EXPECT_EQ(y.Limits(), (Range{-2, 0}));
 }
 
 TEST(PlotLayout, MarginsGrowToHoldLabelsAndTitle) {
