@@ -89,6 +89,10 @@ TEST_F(HostedPlot, TheScreenShowsEveryChange) {
     plot.AddCurve(Labelled(CurveThrough({{200, 0.7}, {290, 0.9}}), "new", TLabelEnd::First));
     EXPECT_NE(Screen(), before);
     EXPECT_EQ(Screen(), PlotImage(plot.Model()));
+    // Its label would stand over that of "out", and so is left out here too.
+    plot.AddCurve(Labelled(CurveThrough({{450, 2.1}, {550, 3.1}, {700, 4.1}}), "over",
+                           TLabelEnd::Last, TLabelPos::Outside));
+    EXPECT_EQ(Screen(), PlotImage(plot.Model()));
 
     plot.Edit().PlotSettings.BackgroundColor = clYellow;
     EXPECT_EQ(Screen().pixelColor(0, 0), QColor(Qt::yellow));
