@@ -208,6 +208,14 @@ TEST_F(HostedPlot, AfterAChangeOfPageScreenTextsStandWhereAFreshSwitchPutsThem) 
     PrintedPage();
     EXPECT_GT(plot.width(), plot.height());
     EXPECT_EQ(texts.At(2).Corners[2], plot.GetGeometry().Frame().topLeft());
+
+    // So does a change of the plot's own margins.
+    user.Expect([](QDialog& dialog) {
+        Type(Child<QWidget>(dialog, "SpinYTop"), "30");
+        Click(dialog, "OK");
+    });
+    plot.FormatPlot();
+    EXPECT_EQ(texts.At(2).Corners[2], plot.GetGeometry().Frame().topLeft());
 }
 
 TEST_F(HostedPlot, ThePageTrueModeGivesBackEveryPixelOfAScreenText) {
