@@ -72,6 +72,7 @@ void PlotModel::AddCurve(TCurve curve) {
 
 void PlotModel::AddText(TTextSettings text) {
     text.Wysiwyg = text.Font.Scaled = PlotSettings.Wysiwyg;
+    text.Kept.reset();
     text.SetZoom(PlotSettings.Zoom);
     Texts.Add(std::move(text));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tarvone {
 namespace {
@@ -71,6 +72,11 @@ void TTextSettings::SetPosition(double x, double y, const PlotGeometry& geometry
     Geometry = geometry;
 }
 
+void TTextSettings::SetPlace(const TextPlace& place) {
+    Anchor.Value = place.Anchor;
+    SetPosition(place.X, place.Y, place.Geometry);
+}
+
 std::optional<QPoint> TTextSettings::ScreenToPixel(QPointF pixel,
                                                    const PlotGeometry& current) const {
     const double x = Wysiwyg ? pixel.x() * current.Width / Geometry.Width
@@ -128,7 +134,15 @@ void TTextSettings::SetWysiwyg(bool on, const PlotGeometry& current) {
     Font.Scaled = on;
     if (on == Wysiwyg) return;
     Wysiwyg = on;
+    const std::optional<KeptPlaces> kept = std::exchange(Kept, std::nullopt);
+    if (!on && kept && kept->OnPage == Place()) return SetPlace(kept->Outside);
 
+    const TextPlace outside = Place();
+    MoveToLayout(current);
+    if (on) Kept = KeptPlaces{outside, Place()};
+}
+
+void TTextSettings::MoveToLayout(const PlotGeometry& current) {
     TCoordinate position{X, Y};
     if (IsOnScreen()) {
         const QPoint pixel = InSamePlace(QPointF(X, Y), Geometry, current);

@@ -23,6 +23,16 @@ enum class TextAlignment : std::uint8_t {
 /// An angle (radians) at which a text would stand on its head is turned by half a circle.
 double UprightAngle(double angle);
 
+/// Where a text stands: its anchor, its position and the layout in which that was given.
+struct TextPlace {
+    TTextAnchor Anchor = TTextAnchor::Coordinates;
+    double X = 0;
+    double Y = 0;
+    PlotGeometry Geometry;
+
+    bool operator==(const TextPlace&) const = default;
+};
+
 /// A free text on a plot.
 struct TTextSettings {
     TString Text;
@@ -36,6 +46,17 @@ struct TTextSettings {
     PlotGeometry Geometry;  ///< the layout in which X and Y were given
     bool Wysiwyg = false;
 
+    /// In the page-true mode: the place outside it, and the place on the page that was made from
+    /// it. A text that still stands there goes back to the very same place when the mode ends,
+    /// for pixels that the page lacks would be lost on the way back. Not stored in files.
+    struct KeptPlaces {
+        TextPlace Outside;
+        TextPlace OnPage;
+
+        bool operator==(const KeptPlaces&) const = default;
+    };
+    std::optional<KeptPlaces> Kept;
+
     /// Kept by UpdateExtent: top-left, top-right, bottom-left, bottom-right.
     std::array<QPoint, 4> Corners;
     int CentreX = 0;
@@ -45,6 +66,9 @@ struct TTextSettings {
 
     void SetAngle(double angle) { Angle.Value = UprightAngle(angle); }
     void SetPosition(double x, double y, const PlotGeometry& geometry);
+
+    TextPlace Place() const { return {Anchor.Value, X, Y, Geometry}; }
+    void SetPlace(const TextPlace& place);
 
     /// Where a pixel of Geometry lies in the layout `current`.
     std::optional<QPoint> ScreenToPixel(QPointF pixel, const PlotGeometry& current) const;
@@ -63,6 +87,9 @@ struct TTextSettings {
     /// Changes over to the layout `current`, which is that of the new mode. A text in a margin
     /// keeps its distance from the plot area, and one inside it its relative place.
     void SetWysiwyg(bool on, const PlotGeometry& current);
+
+    /// Gives the text the same place in the layout `current`, as SetWysiwyg does.
+    void MoveToLayout(const PlotGeometry& current);
 
     void SetZoom(double zoom) { Font.ScaleFactor = zoom; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/model/axis_ticks.h"
+#include "plot/render/label_space.h"
 #include "plot/render/text_output.h"
 
 namespace tarvone {
@@ -42,11 +43,12 @@ void DrawTick(Canvas& canvas, const TLogLinAxis& axis, QPoint foot, const Tick& 
 }
 
 /// A label that would run into one already written is left out; those of major ticks come first.
-void DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>& ticks,
-                const AxisScale& scale) {
-    constexpr double DigitsHeight = 0.7;  // of a line of text
+/// Returns the area that their digits cover.
+QRectF DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>& ticks,
+                  const AxisScale& scale) {
     axis.LabelFont.ApplyToCanvas(canvas);
     std::map<int, int> written;  // along the axis: the last pixel of each label, and its first
+    QRectF covered;
     for (const bool major : {true, false}) {
         if (!(major ? axis.LabelMajor : axis.LabelMinor).Value) continue;
         for (const Tick& tick : ticks) {
@@ -60,18 +62,21 @@ void DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>
             if (next != written.end() && next->second < first + length) continue;
 
             written.emplace(first + length - 1, first);
-            if (axis.IsX()) {
-                TextOutCentred(canvas, {pixel, axis.BandBottom}, label);
-            } else {
-                TextOutVCentred(canvas, {axis.BandLeft, pixel}, label);
-            }
+            const QPoint point =
+                axis.IsX() ? QPoint(pixel, axis.BandBottom) : QPoint(axis.BandLeft, pixel);
+            const TextAlignment alignment =
+                axis.IsX() ? TextAlignment::Centred : TextAlignment::VCentred;
+            const QSize size(canvas.TextWidth(label), canvas.TextHeight());
+            covered |= DigitsArea(QRect(AlignedTopLeft(point, size, alignment), size));
+            TextOutAligned(canvas, point, label, alignment);
         }
     }
+    return covered;
 }
 
 }  // namespace
 
-void DrawAxis(Canvas& canvas, const TLogLinAxis& axis) {
+QRectF DrawAxis(Canvas& canvas, const TLogLinAxis& axis) {
     if (axis.HasTitle()) DrawTitle(canvas, axis);
 
     const QPoint origin(axis.FrameLeft, axis.FrameBottom);
@@ -82,11 +87,12 @@ void DrawAxis(Canvas& canvas, const TLogLinAxis& axis) {
     const AxisScale scale(axis.Limits(), axis.IsLog(), axis.IsX() ? origin.x() : origin.y(), end);
     const std::vector<Tick> ticks = AxisTicks(axis);
     for (const Tick& tick : ticks) DrawTick(canvas, axis, at(scale.Pixel(tick.value)), tick);
-    DrawLabels(canvas, axis, ticks, scale);
+    const QRectF labels = DrawLabels(canvas, axis, ticks, scale);
 
     // Last, so that the ends of the grid lines do not break it.
     axis.AxisStyle.ApplyToCanvas(canvas);
     canvas.Line(origin, at(end));
+    return labels;
 }
 
 }  // namespace tarvone

@@ -107,12 +107,18 @@ void ClearForLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& tra
     canvas.Line(start + cap, start + extent.baseline - cap);
 }
 
-void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform) {
+void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
+               LabelSpace& space) {
     if (!curve.CurveLabel.IsShown()) return;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
     const QString text = curve.CurveLabel.LabelText();
-    const auto place = PlaceLabel(curve, {canvas.TextWidth(text), canvas.TextHeight()}, transform);
+    const QSize size(canvas.TextWidth(text), canvas.TextHeight());
+    const auto place = PlaceLabel(curve, size, transform);
     if (!place) return;
+
+    const TextOutline outline = DigitsOutline(place->point, RotatedTextExtent(size, place->angle));
+    if (place->tick && !space.IsFree(outline)) return;
+    space.Take(outline);
 
     if (place->tick && !place->tick->isNull()) {
         curve.LineStyle.ApplyToCanvas(canvas);

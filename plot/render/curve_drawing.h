@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "plot/model/curve_list.h"
+#include "plot/render/label_space.h"
 
 namespace tarvone {
 
@@ -15,7 +16,10 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
 void ClearForLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
                    TColor background);
 
-void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform);
+/// A label outside the plot area is left out, with its tick, where it would stand among the numbers
+/// of an axis or over another label, that is, where `space` is taken. What is drawn takes room.
+void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
+               LabelSpace& space);
 
 /// The curves' display names with a sample of each line, in rows from the top of the plot area.
 void DrawNames(Canvas& canvas, const TCurves& curves, const QRect& frame);

@@ -85,32 +85,39 @@ void DrawPageFrame(Canvas& canvas, const TPlotSettings& settings, const TPrintSe
                                            frame.topRight(), frame.topLeft()});
 }
 
-void DrawDiagram(Canvas& canvas, const PlotModel& plot) {
+LabelSpace DrawDiagram(Canvas& canvas, const PlotModel& plot) {
     const TPlotSettings& settings = plot.PlotSettings;
     const PlotTransform transform = plot.Transform();
     const QRect frame = transform.Geometry().Frame();
 
-    DrawAxis(canvas, plot.XAxis);
-    DrawAxis(canvas, plot.YAxis);
+    // A label among the numbers of a scale would be read as one of them.
+    LabelSpace labels;
+    for (const TLogLinAxis* axis : {&plot.XAxis, &plot.YAxis}) {
+        const QRectF numbers = DrawAxis(canvas, *axis);
+        if (!numbers.isEmpty()) labels.Take(numbers);
+    }
     if (settings.DrawBorder.Value) DrawFrameLines(canvas, frame);
     for (const TCurve& curve : plot.Curves) DrawCurve(canvas, curve, transform);
     for (const TCurve& curve : plot.Curves) {
         ClearForLabel(canvas, curve, transform, settings.BackgroundColor);
     }
-    for (const TCurve& curve : plot.Curves) DrawLabel(canvas, curve, transform);
+    for (const TCurve& curve : plot.Curves) DrawLabel(canvas, curve, transform, labels);
     if (settings.DisplayCurveNames) DrawNames(canvas, plot.Curves, frame);
     if (plot.Logo.Visible) DrawLogo(canvas, plot.Logo, frame, settings.BackgroundColor);
     for (const TTextSettings& text : plot.Texts) DrawText(canvas, text, transform.Geometry());
+    return labels;
 }
 
 }  // namespace
 
-void DrawPlotOn(Canvas& canvas, const PlotModel& plot) {
+LabelSpace DrawPlotOn(Canvas& canvas, const PlotModel& plot) {
     DrawBackground(canvas, plot.PlotSettings);
-    if (plot.GetGeometry().HasPlotArea()) DrawDiagram(canvas, plot);
+    LabelSpace labels;
+    if (plot.GetGeometry().HasPlotArea()) labels = DrawDiagram(canvas, plot);
     if (plot.PlotSettings.Wysiwyg && plot.PrintSettings.FramePlot.Value) {
         DrawPageFrame(canvas, plot.PlotSettings, plot.PrintSettings);
     }
+    return labels;
 }
 
 }  // namespace tarvone

@@ -21,7 +21,7 @@ constexpr auto TooLarge = "The plot is too large for a bitmap. Zoom out and try 
 
 }  // namespace
 
-QImage PlotImage(const PlotModel& plot, const QRect& area, double scale) {
+QImage PlotImage(const PlotModel& plot, const QRect& area, double scale, LabelSpace* labels) {
     const QSize size(qCeil(area.width() * scale), qCeil(area.height() * scale));
     if (qint64{size.width()} * size.height() > MaxImagePixels) throw std::runtime_error(TooLarge);
     QImage image(size, QImage::Format_RGB32);
@@ -31,7 +31,8 @@ QImage PlotImage(const PlotModel& plot, const QRect& area, double scale) {
     QPainter painter(&image);
     painter.translate(-area.topLeft());
     PainterCanvas canvas(painter);
-    DrawPlotOn(canvas, plot);
+    LabelSpace drawn = DrawPlotOn(canvas, plot);
+    if (labels) *labels = std::move(drawn);
     painter.end();
     return image;
 }

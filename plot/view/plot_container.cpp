@@ -88,7 +88,13 @@ void TPlotContainer::RestoreZoom() {
 }
 
 void TPlotContainer::UpdatePageSize() {
-    if (wysiwyg_ && Plot()) ShowPage(Plot()->GetZoom());
+    if (!wysiwyg_ || !Plot()) return;
+    // The layout of the old sheet tells nothing of the new one, so the texts go where switching
+    // the mode off and on would put them.
+    const double zoom = Plot()->GetZoom();
+    SetWysiwyg(false);
+    SetWysiwyg(true);
+    ShowPage(zoom);
 }
 
 void TPlotContainer::SavePlot(std::span<const double> extraValues) {
@@ -148,6 +154,7 @@ void TPlotContainer::ResizePlot(QSize size) {
 void TPlotContainer::ShowPage(double zoom) {
     // Beyond these limits the surface could not keep the proportions of the sheet.
     const QSize page = GetScreenPageSize();
+    shownPage_ = page;
     zoom = std::max(zoom, ZoomsToReach(Plot()->minimumSize(), page).second);
     zoom = std::min(zoom, ZoomsToReach({LargestPlotSize, LargestPlotSize}, page).first);
     Plot()->SetZoom(zoom);

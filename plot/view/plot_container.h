@@ -29,8 +29,12 @@ public:
     void FitToScreen();
     void RestoreZoom();
 
-    /// In the page-true mode, follows a change of paper or orientation and keeps the zoom.
+    /// In the page-true mode, follows a change of paper, orientation or margins and keeps the
+    /// zoom. The plot is laid out as switching the mode off and on would lay it out.
     void UpdatePageSize();
+
+    /// The sheet, in screen pixels, that the page-true mode was last laid out for.
+    QSize ShownPage() const { return shownPage_; }
 
     // The commands of the surface; see there.
     void SavePlot(std::span<const double> extraValues);
@@ -48,6 +52,7 @@ private:
     void HandleKeyWhileScrollable(const QKeyEvent& event, QPoint pointer);
 
     bool wysiwyg_ = false;
+    QSize shownPage_;
 };
 
 }  // namespace tarvone

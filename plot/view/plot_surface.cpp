@@ -69,7 +69,7 @@ void TPlotSurface::AddCurve(TCurve curve) {
     const PlotTransform transform = plot_.Transform();
     DrawCurve(canvas, added, transform);
     ClearForLabel(canvas, added, transform, plot_.PlotSettings.BackgroundColor);
-    DrawLabel(canvas, added, transform);
+    DrawLabel(canvas, added, transform, labels_);
     update();
 }
 
@@ -188,7 +188,7 @@ void TPlotSurface::DrawPicture(const QRect& area) {
     if (IsSlowToDraw(plot_)) hourglass.emplace();
     Layout();
     picture_ = {};
-    picture_ = PlotImage(plot_, area, devicePixelRatio());
+    picture_ = PlotImage(plot_, area, devicePixelRatio(), &labels_);
     pictureArea_ = area;
     editing_.SelectedCurve.Marked = editing_.SelectedText.Marked = true;
     painted_ = true;

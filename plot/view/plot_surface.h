@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "plot/model/plot_model.h"
+#include "plot/render/label_space.h"
 #include "plot/view/edit_state.h"
 #include "plot/view/plot_input.h"
 
@@ -163,6 +164,7 @@ private:
     bool painted_ = false;
     QImage picture_;  // null when the plot has changed
     QRect pictureArea_;
+    LabelSpace labels_;  // of the picture
     TCoordinate mouseWorld_;
     EditState editing_;
     PlotInput input_{*this, editing_};

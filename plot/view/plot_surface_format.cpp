@@ -1,5 +1,8 @@
 // The commands of TPlotSurface that open a format dialog. The plot changes only on OK.
 
+#include <algorithm>
+#include <ranges>
+
 #include <QScopeGuard>
 
 #include "plot/controls/message_dialog.h"
@@ -24,6 +27,15 @@ const TCurve& StyleSource(const TCurve& member, const TCurves& curves) {
                                        : curves.At(*curves.FindCurveType(member.CurveType));
 }
 
+/// As the user sets them.
+bool MarginsDiffer(TPlotSettings first, TPlotSettings second) {
+    return std::ranges::any_of(std::views::iota(0, 4), [&](int side) {
+        const TMarginValue& one = *first.Margins().at(side);
+        const TMarginValue& other = *second.Margins().at(side);
+        return one.MarginValue != other.MarginValue || one.UnitType != other.UnitType;
+    });
+}
+
 }  // namespace
 
 void TPlotSurface::FormatPlot() {
@@ -33,10 +45,13 @@ void TPlotSurface::FormatPlot() {
                         parentWidget() ? size().boundedTo(parentWidget()->size()) : size());
     if (!dialog.Execute()) return;
 
+    const TPlotSettings before = plot_.PlotSettings;
     dialog.StoreSettings(plot_.PlotSettings, plot_.XAxis, plot_.YAxis);
     AutoscaleIfAsked(plot_.XAxis, plot_.Curves);
     AutoscaleIfAsked(plot_.YAxis, plot_.Curves);
     plot_.Texts.ToScreenIfOutside(GetGeometry());
+    // On the sheet a text keeps its place, and the plot area would move away from it or over it.
+    if (Container() && MarginsDiffer(before, plot_.PlotSettings)) Container()->UpdatePageSize();
     DrawPlot();
 }
 

@@ -40,9 +40,11 @@ public:
 
 void TPlotSurface::PrintPlot() {
     if (!Container()) return ShowError(NoCurves);
-    const QSize paper = GetScreenPageSize();
     if (!CheckPainted() || !RunPrintDialog(this)) return;
-    if (GetScreenPageSize() != paper) Container()->UpdatePageSize();
+    // The sheet may also have changed since, through the printer set-up of another window.
+    if (IsWysiwyg() && GetScreenPageSize() != Container()->ShownPage()) {
+        Container()->UpdatePageSize();
+    }
     if (plot_.Curves.IsEmpty()) return;
 
     const TIsPrintingDialog notice;

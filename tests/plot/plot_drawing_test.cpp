@@ -8,6 +8,7 @@
 #include "plot/render/clipping.h"
 #include "plot/render/curve_drawing.h"
 #include "plot/render/label_placement.h"
+#include "plot/render/label_space.h"
 #include "plot/render/plot_output.h"
 #include "tests/plot/sample_plot.h"
 #include "tests/support/recording_canvas.h"
@@ -279,6 +280,63 @@ TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
         EXPECT_EQ(canvas.rectangles.back().area, QRect(topLeft, QSize(76, 40)));
         EXPECT_EQ(canvas.rectangles.back().brush.Color, clYellow);
         EXPECT_EQ(Drawn(canvas, "ab").topLeft, topLeft + QPoint(32, 20));
+    }
+}
+
+TEST(PlotDrawing, AnOutsideLabelOverANumberOrAnotherLabelIsLeftOutWithItsTick) {
+    PlotModel plot;
+    plot.XAxis.SetRange({0, 100});
+    plot.YAxis.SetRange({0, 100});
+    plot.XAxis.MajorTickSpace.Value = plot.YAxis.MajorTickSpace.Value = 20;
+    const struct {
+        TCurve curve;
+        const char* label;
+        bool drawn;
+    } cases[] = {
+        {CurveThrough({{50, 50}, {150, 50}}), "right", true},
+        {CurveThrough({{50, 50.5}, {150, 50.5}}), "over right", false},
+        {CurveThrough({{50, 60}, {150, 60}}), "above right", true},
+        {CurveThrough({{50, 30}, {-50, 30}}), "among the Y numbers", false},
+        {CurveThrough({{50, 50}, {50, -150}}), "over the X numbers", false},
+        {CurveThrough({{50, 50}, {50, 150}}), "top", true},
+    };
+    TColor color = 1;
+    for (const auto& [curve, label, drawn] : cases) {
+        TCurve labelled =
+            Labelled(curve, label, TLabelEnd::Last, TLabelPos::Outside, TLabelOrientation::Horz);
+        labelled.LineStyle.Color.Value = color++;
+        plot.AddCurve(labelled);
+    }
+    RecordingCanvas canvas;
+    plot.Layout(canvas, {500, 500});
+    DrawPlotOn(canvas, plot);
+
+    color = 1;
+    for (const auto& [curve, label, drawn] : cases) {
+        const bool written =
+            std::ranges::count(canvas.texts, label, &RecordingCanvas::DrawnText::text);
+        EXPECT_EQ(written, drawn) << label;
+        const auto strokes =
+            std::ranges::count(canvas.lines, color++, [](auto& l) { return l.pen.Color; });
+        EXPECT_EQ(strokes, drawn ? 2 : 1) << label << ": the curve, and a tick with its label";
+    }
+}
+
+TEST(LabelSpace, TextsOverlapOnlyWhereTheirDigitsDo) {
+    // 40 by 10 pixels from (100, 100), rising at 45°: its digits run from about (99, 99) to
+    // (123, 67), and the lower right of the box around it is empty.
+    LabelSpace space;
+    space.Take(DigitsOutline({100, 100}, RotatedTextExtent({40, 10}, pi / 4)));
+    space.Take(QRectF(200, 84.5, 40, 7));
+    const std::pair<TextOutline, bool> cases[] = {
+        {DigitsOutline({110, 90}, RotatedTextExtent({40, 10}, pi / 4)), false},
+        {DigitsOutline({110, 90}, RotatedTextExtent({40, 10}, 0)), false},
+        {DigitsOutline({116, 101}, RotatedTextExtent({12, 10}, 0)), true},
+        {DigitsOutline({200, 100}, RotatedTextExtent({40, 10}, 0)), true},  // touching
+        {DigitsOutline({200, 99}, RotatedTextExtent({40, 10}, 0)), false},
+    };
+    for (const auto& [outline, free] : cases) {
+        EXPECT_EQ(space.IsFree(outline), free) << outline[0].x() << "," << outline[0].y();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "plot/view/plot_container.h"
 #include "tests/plot/sample_plot.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/tools.h"
 #include "tests/support/user.h"
 
@@ -32,6 +33,17 @@ protected:
         plot.Edit() = SamplePlot();
         Activate(container);
         plot.DrawPlot();
+    }
+
+    /// Texts anchored to the screen, as a diagram window puts its name above the top-left corner
+    /// of the plot area and a line below its bottom-left corner.
+    void AddCornerTexts() {
+        const QRect frame = plot.GetGeometry().Frame();
+        for (const auto& [text, y] :
+             {std::pair{"R11", frame.top()}, {"x =", frame.bottom() + 20}}) {
+            plot.AddText(text, frame.left(), y, 0, TextAlignment::BottomLeft,
+                         TTextAnchor::TheScreen);
+        }
     }
 
     QImage Screen() { return plot.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -76,6 +88,10 @@ TEST_F(HostedPlot, TheScreenShowsEveryChange) {
 
     plot.AddCurve(Labelled(CurveThrough({{200, 0.7}, {290, 0.9}}), "new", TLabelEnd::First));
     EXPECT_NE(Screen(), before);
+    EXPECT_EQ(Screen(), PlotImage(plot.Model()));
+    // Its label would stand over that of "out", and so is left out here too.
+    plot.AddCurve(Labelled(CurveThrough({{450, 2.1}, {550, 3.1}, {700, 4.1}}), "over",
+                           TLabelEnd::Last, TLabelPos::Outside));
     EXPECT_EQ(Screen(), PlotImage(plot.Model()));
 
     plot.Edit().PlotSettings.BackgroundColor = clYellow;
@@ -154,6 +170,72 @@ TEST_F(HostedPlot, ThePageTrueModeShowsTheSheetAndLeavesNoTrace) {
     EXPECT_EQ(plot.GetZoom(), 1.5);
     EXPECT_LT(plot.width(), plot.height());
 
+    container.SetWysiwyg(false);
+    EXPECT_TRUE(plot.Model() == before);
+}
+
+TEST_F(HostedPlot, AfterAChangeOfPageScreenTextsStandWhereAFreshSwitchPutsThem) {
+    Show();
+    AddCornerTexts();
+    container.SetWysiwyg(true);
+    container.Zoom(1.5);
+    container.RestoreZoom();
+    SetPrinterOrientation(poPortrait);
+    container.UpdatePageSize();
+
+    const QRect frame = plot.GetGeometry().Frame();
+    const TTextList& texts = plot.Model().Texts;
+    EXPECT_EQ(texts.At(2).Corners[2], frame.topLeft());
+    EXPECT_EQ(texts.At(3).Corners[2], QPoint(frame.left(), frame.bottom() + 20));
+
+    // On paper the name stands on the legend, which fills the corner of the plot area.
+    RecordingCanvas paper(GetPrintPageLayout().PixelsPerMmX);
+    DrawOnPaper(paper, plot.Model());
+    const QRect legend = paper.rectangles.back().area;
+    const auto name = std::ranges::find(paper.texts, "R11", &RecordingCanvas::DrawnText::text);
+    ASSERT_NE(name, paper.texts.end());
+    EXPECT_EQ(name->topLeft.x(), legend.left());
+    paper.SetFont(name->font);
+    EXPECT_LE(name->topLeft.y() + paper.TextHeight(), legend.top() + 1);
+
+    const PlotModel changed = plot.Model();
+    container.SetWysiwyg(false);
+    container.SetWysiwyg(true);
+    EXPECT_TRUE(plot.Model() == changed);
+
+    // Another window's printer set-up turns the sheet; printing follows it.
+    SetPrinterOrientation(poLandscape);
+    PrintedPage();
+    EXPECT_GT(plot.width(), plot.height());
+    EXPECT_EQ(texts.At(2).Corners[2], plot.GetGeometry().Frame().topLeft());
+
+    // So does a change of the plot's own margins.
+    user.Expect([](QDialog& dialog) {
+        Type(Child<QWidget>(dialog, "SpinYTop"), "30");
+        Click(dialog, "OK");
+    });
+    plot.FormatPlot();
+    EXPECT_EQ(texts.At(2).Corners[2], plot.GetGeometry().Frame().topLeft());
+}
+
+TEST_F(HostedPlot, ThePageTrueModeGivesBackEveryPixelOfAScreenText) {
+    // The sheet's plot area is narrower than the window's, so that the page lacks pixels.
+    container.resize(1600, 900);
+    Show();
+    const int left = plot.GetGeometry().XLeft;
+    for (int x = left + 1; x < left + 100; ++x) {
+        plot.AddText("t", x, 17, 0, TextAlignment::BottomLeft, TTextAnchor::TheScreen);
+    }
+    const QString plain = Choose("plain.plt");
+    container.SavePlot(extras);
+    const PlotModel before = plot.Model();
+
+    container.SetWysiwyg(true);
+    container.Zoom(1.5);
+    container.Zoom(1.5);
+    const QString pageTrue = Choose("page.plt");
+    container.SavePlot(extras);
+    EXPECT_EQ(ReadFile(pageTrue), ReadFile(plain));
     container.SetWysiwyg(false);
     EXPECT_TRUE(plot.Model() == before);
 }
