@@ -201,6 +201,27 @@ TEST_F(MainWindowTest, ADocumentsMenuShowsItsHintsAndItsErrors) {
     MenuAction(window, "View>Fail").trigger();
 }
 
+TEST_F(MainWindowTest, AMenuOpenedByKeyboardShowsTheHintOfItsFirstItem) {
+    const QLabel& statusLine = Child<QLabel>(window, "StatusLine");
+    // The tool-bar button that the pointer rests on, which the open menu takes from it.
+    QWidget& button = *window.findChild<QToolBar*>()->widgetForAction(&ToolButton(window, "Help"));
+    const auto leaveButton = [&] {
+        QStatusTipEvent leave({});
+        QCoreApplication::sendEvent(&button, &leave);
+    };
+
+    QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+    auto* help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(PlainCaption(*help->activeAction()), "Contents");
+    leaveButton();
+    EXPECT_EQ(statusLine.text(), "Contents of help");
+
+    help->close();
+    leaveButton();
+    EXPECT_EQ(statusLine.text(), "");
+}
+
 TEST_F(MainWindowTest, TheReadoutShowsEachValueWhole) {
     const auto expectWhole = [&](const QString& expected) {
         QApplication::processEvents();
