@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/cycle/screen_fit.h"
 #include "app/cycle/test_group.h"
 #include "app/cycle/value_table.h"
 #include "plot/controls/named.h"
@@ -56,8 +57,10 @@ TCycleInfoDlg::TCycleInfoDlg(QWidget* parent)
       intermediate_(new ValueTable({}, IntermediateRows)),
       results_(Named<ValueTable>("GBCalculate", "Calculated:", ResultRows)),
       test_(Named<TestInputGroup>("GBTestInpt")) {
-    auto* grid = new QGridLayout;
-    Body().addLayout(grid);
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins({});
+    Body().addWidget(ScrollingBody(content));
     grid->addWidget(lowStage_, 0, 1);
     grid->addWidget(highStage_, 0, 2);
     grid->addWidget(intermediate_, 1, 1, 1, 2);
@@ -116,6 +119,12 @@ void TCycleInfoDlg::ShowCycle(int item) {
     intermediate_->Show(IntermediateInputs(shown_), &shown_);
     results_->Show(ResultsOf(shown_), &shown_);
     test_->SetCycle(shown_);
+    if (isVisible()) FitIntoScreen(*this);
+}
+
+void TCycleInfoDlg::showEvent(QShowEvent* event) {
+    resize(ScreenFittingSize(*this));
+    FormDialog::showEvent(event);
 }
 
 void TCycleInfoDlg::DeleteBtnClick() {

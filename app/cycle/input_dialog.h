@@ -23,6 +23,7 @@ public:
 
 protected:
     bool FormCloseQuery() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     CycleInputPage& Page(int index) const;

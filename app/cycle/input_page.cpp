@@ -7,6 +7,7 @@
 
 #include "app/common/units.h"
 #include "app/cycle/calculation.h"
+#include "app/cycle/screen_fit.h"
 #include "plot/controls/numeric_edit.h"
 #include "plot/model/plot_geometry.h"
 
@@ -14,6 +15,9 @@ namespace tarvone {
 namespace {
 
 using C = CycleRecord;
+
+/// The widest of the values that are usually typed, which a narrow window must not cut off.
+const QString UsualInput = QStringLiteral("-0000.00");
 
 struct InputBox {
     CycleValue value;
@@ -98,7 +102,9 @@ TNumInp* CycleInputPage::AddBox(CycleValue value) {
                                    .Min = box.allowed.min,
                                    .Max = box.allowed.max,
                                    .Value = CycleRecord{}.*value};
-    return boxes_.emplace_back(value, Named<TNumInp>(box.name, options)).second;
+    auto* edit = Named<TNumInp>(box.name, options);
+    edit->setMinimumWidth(EditWidthFor(*edit, UsualInput));
+    return boxes_.emplace_back(value, edit).second;
 }
 
 QGroupBox* CycleInputPage::InputGroup(const QString& title, const std::vector<CycleRow>& rows) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/cycle/report.h"
+#include "app/cycle/screen_fit.h"
 #include "plot/controls/named.h"
 #include "plot/controls/numeric_edit.h"
 
@@ -38,6 +39,8 @@ TestInputGroup::Box TestInputGroup::AddBox(double TestValues::*value, const char
     const TNumInp::Options options{
         .NumericType = ntFixed, .Digits = TestDigits, .Decimals = decimals};
     const Box box{value, Named<TNumInp>(name, options)};
+    // Room for a capacity of thousands of kW, and for a mass flow with all its decimals.
+    box.edit->setMinimumWidth(EditWidthFor(*box.edit, "0000." + QString(decimals, '0')));
     form_->addRow(caption, box.edit);
     connect(box.edit, &QLineEdit::textEdited, this, [this, box] { ConvertFrom(box); });
     return box;

@@ -1,5 +1,7 @@
 #include "app/cycle/value_table.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -16,7 +18,9 @@ void ValueTable::Show(const std::vector<CycleRow>& rows, const CycleRecord* cycl
     for (int i = 0; const CycleRow& row : rows) {
         auto* value = new QLabel(cycle ? ValueText(*cycle, row.value) : QString());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(fontMetrics().horizontalAdvance("0000.000"));
+        // The usual width keeps the columns steady; a longer value gets room for all its digits.
+        value->setMinimumWidth(
+            std::max(fontMetrics().horizontalAdvance("0000.000"), value->sizeHint().width()));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setFocusPolicy(Qt::NoFocus);
 

@@ -33,6 +33,8 @@ DiagramWindow::DiagramWindow(Shell& shell, ToolbarKind kind, const QString& capt
     container_->SetPlot(plot_);
     SetContent(container_);
     connect(plot_, &TPlotSurface::MouseMoved, this, [this] {
+        // A window that is being built, has failed or is closing reports nothing.
+        if (!hasDiagram_ || !isVisible()) return;
         ShowCursorState({plot_->GetMouseWorldX(), plot_->GetMouseWorldY()});
     });
     AddTool(Tool::KeyIntDown, [this] { ChangeCursorIncrement(-1); });
@@ -55,11 +57,13 @@ void DiagramWindow::ShowPlot(PlotModel plot) {
     plot_->SetPrintSettings(plot.PrintSettings);
     plot_->Edit() = std::move(plot);
     plot_->DrawPlot();
+    hasDiagram_ = true;
 }
 
 std::optional<DiagramWindow::PlotExtraValues> DiagramWindow::LoadPlot() {
     PlotExtraValues values{};
     if (!container_->LoadPlot(values)) return std::nullopt;
+    hasDiagram_ = true;
     return values;
 }
 

@@ -42,6 +42,7 @@ protected:
     /// The item that formats a family of curves.
     MenuItem FormatFamily(const QString& caption, const QString& hint, int curveType);
 
+    /// Shows the finished diagram, whose states the readout then reports.
     void ShowPlot(PlotModel plot);
 
     /// Asks for a plot file and shows it. Nothing on Cancel, and after a message on failure.
@@ -65,6 +66,9 @@ private:
 
     TPlotContainer* container_;
     TPlotSurface* plot_;
+    // Set once the diagram is built or loaded. Before, the plot has provisional axes, whose points
+    // are no states of this diagram.
+    bool hasDiagram_ = false;
 };
 
 }  // namespace tarvone

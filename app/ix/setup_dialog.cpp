@@ -83,11 +83,16 @@ bool TInitIxDlg::FormCloseQuery() {
         ShowIxSettings(settings_);
         return true;
     };
-    const auto announce = [](const QStringList& lines) {
+    const auto announce = [this](const QStringList& lines) {
+        ShowIxSettings(settings_);
         MultiLineMessageDlg(lines, mtError, mbOK);
     };
     ReadIxInputs();
-    return CheckIxSettings(settings_, {propose, announce});
+    if (CheckIxSettings(settings_, {propose, announce})) return true;
+    // The refused correction is not kept, so that the settings are what the boxes show: the values
+    // typed and the corrections accepted.
+    ReadIxInputs();
+    return false;
 }
 
 void TInitIxDlg::ReadIxInputs() {

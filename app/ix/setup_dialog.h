@@ -9,7 +9,8 @@ namespace tarvone {
 
 class TNumInp;
 
-/// The settings of a new I-x diagram. Each showing starts from those last accepted or loaded.
+/// The settings of a new I-x diagram. Each showing starts from those last loaded or taken by OK,
+/// with the corrections accepted there.
 class TInitIxDlg : public FormDialog {
     Q_OBJECT
 

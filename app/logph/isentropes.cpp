@@ -140,9 +140,12 @@ void DrawIsentropes(Drawing& drawing) {
     for (; s <= sBottomRight; s = next()) Isentrope(d, s).UpFromBottom();
 
     // Where the dew line leans to the right, wet isentropes come out of the dome again below.
+    // They are drawn only when the highest lies above the first entropy above the dew point at the
+    // bottom; both are whole steps, so half a step tells them apart.
     if (!r.HasCriticalPoint && sTop > sDew) lastWet = TruncTo(sTop, step);
-    if (!lastWet) return;
-    for (s = TruncTo(sDew, step) + step; s < *lastWet + step / 2; s += step) {
+    const double firstAboveDew = TruncTo(sDew, step) + step;
+    if (!lastWet || *lastWet < firstAboveDew + step / 2) return;
+    for (s = firstAboveDew; s < *lastWet + step / 2; s += step) {
         Isentrope(d, s).UpFromBottomToDewLine();
         d.ShowProgress(s, sDew, *lastWet);
     }

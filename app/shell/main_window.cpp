@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 
@@ -24,6 +25,16 @@ const QString CloseCaption = QStringLiteral("&Close");
 
 void Contents1Click() {
     ShowHelp(HelpContents);
+}
+
+/// While a menu is open, the status line keeps the hint of its highlighted item. The widget that
+/// the pointer leaves as a menu opens by keyboard clears the status line when its item is already
+/// highlighted.
+QString HintToShow(const QString& tip) {
+    if (!tip.isEmpty()) return tip;
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QAction* highlighted = menu && menu->isVisible() ? menu->activeAction() : nullptr;
+    return highlighted ? highlighted->statusTip() : tip;
 }
 
 }  // namespace
@@ -151,7 +162,7 @@ void TRefrigMain::ShowIxCursorValues(double x, double I, double T, double Phi) {
 
 bool TRefrigMain::event(QEvent* event) {
     if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
-    statusBar_->ShowHintInStatusLine(static_cast<QStatusTipEvent*>(event)->tip());
+    statusBar_->ShowHintInStatusLine(HintToShow(static_cast<QStatusTipEvent*>(event)->tip()));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "app/shell/status_bar.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,6 +14,13 @@ constexpr int GaugePaintIntervalMs = 30;
 
 constexpr int TextIndent = 6;
 const QColor GaugeBlue(0x2b, 0x74, 0xc7);
+
+/// A text wider than all before it widens its label for good, so that no digit or exponent of a
+/// value is cut off.
+void ShowWhole(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.setMinimumWidth(std::max(label.minimumWidth(), label.sizeHint().width()));
+}
 
 }  // namespace
 
@@ -41,10 +50,13 @@ QWidget* StatusBar::BuildReadout() {
     layout->setContentsMargins(TextIndent, 1, 0, 1);
     layout->setSpacing(2);
 
-    // Fixed widths keep the numbers from jumping, and the layout at rest, as the pointer moves.
-    const auto addLabel = [&](const QString& widestText) {
+    // Widths that change seldom keep the numbers from jumping, and the layout at rest, as the
+    // pointer moves.
+    const auto addLabel = [&](const QString& usualText) {
         auto* label = new QLabel;
-        label->setFixedSize(fontMetrics().size(0, widestText));
+        const QSize size = fontMetrics().size(0, usualText);
+        label->setFixedHeight(size.height());
+        label->setMinimumWidth(size.width());
         layout->addWidget(label);
         return label;
     };
@@ -63,7 +75,7 @@ void StatusBar::ShowReadout(const Readout& readout) {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const ReadoutField field = i < readout.size() ? readout[i] : ReadoutField{};
         fields_[i].head->setText(field.head);
-        fields_[i].value->setText(field.value);
+        ShowWhole(*fields_[i].value, field.value);
     }
 }
 

@@ -87,6 +87,44 @@ TEST_F(CycleInput, AnIntermediateTemperatureComesBackAsItsPressure) {
     EXPECT_TRUE(Button(dialog, "[Bar]").isChecked());
 }
 
+/// The dialog lies on the screen, and none of its texts is cut off, wherever they are scrolled to.
+void ExpectWholeTexts(QDialog& dialog) {
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&dialog)) continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    for (const TNumInp* box : dialog.findChildren<TNumInp*>()) {
+        if (!box->isVisibleTo(&dialog)) continue;
+        const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_GT(box->width(), textWidth) << box->objectName().toStdString();
+    }
+}
+
+TEST_F(CycleInput, ShowsEveryDigitOfAnIntermediateLoadCycle) {
+    pages.setCurrentIndex(3);
+    for (const auto& [name, value] : {std::pair{"EditTe", "-10"},
+                                      {"EditTc", "40"},
+                                      {"EditPInt", "5"},
+                                      {"EditQInt", "10"},
+                                      {"EditQe", "10"}}) {
+        Type(Field(name), value);
+    }
+    Click(dialog, "Update");
+    EXPECT_THAT(Results(), Contains("0.05881677"));
+    EXPECT_THAT(Results(), Contains("0.14075608"));
+    ExpectWholeTexts(dialog);
+
+    Click(dialog, "OK");
+    TCycleDataArray cycles;
+    cycles.Add(dialog.GetCycleRecord());
+    TCycleInfoDlg info;
+    info.LoadCycles(cycles, "R134a");
+    Activate(info);
+    ExpectWholeTexts(info);
+}
+
 struct CycleInfo : ::testing::Test {
     CycleInfo() {
         for (const double Qe : {100, 150, 200}) cycles.Add({.Qe = Qe, .Qc = Qe + 50});

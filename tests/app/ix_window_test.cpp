@@ -53,6 +53,28 @@ TEST(IxSetup, ARefusedCorrectionKeepsItOpenAndAnAcceptedOneIsShown) {
     EXPECT_EQ(dialog.GetIxSettings().T2, 22);
 }
 
+TEST(IxSetup, ItsBoxesAndItsSettingsAgreeAfterEveryCorrection) {
+    User user;
+    TInitIxDlg dialog;
+    Activate(dialog);
+    auto& editT3 = Child<TNumInp>(dialog, "EditT3");
+    auto& editH = Child<TNumInp>(dialog, "EditH");
+    Type(editT3, "100");
+    Type(editH, "1e6");
+    user.ExpectMessage("Inclination was too small or to large");
+    user.ExpectAndCancel();  // T3 changed to 99 °C
+    Click(dialog, "OK");
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(editT3.Value(), 100);
+    EXPECT_EQ(dialog.GetIxSettings().T3, 100);
+    EXPECT_LT(editH.Value(), 1e6);
+    EXPECT_EQ(dialog.GetIxSettings().H, editH.Value());
+
+    Click(dialog, "Cancel");
+    Activate(dialog);
+    EXPECT_EQ(editT3.text(), "100.00");
+}
+
 TEST(IxSetup, SavesAndLoadsItsFields) {
     const QTemporaryDir folder;
     User user;

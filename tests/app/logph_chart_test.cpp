@@ -177,6 +177,22 @@ TEST(LogPhChart, NoIsentropeOfTheGasStraysIntoTheDome) {
     }
 }
 
+// Butane's dew line leans to the right: isentropes that enter it at the top leave it below.
+TEST(LogPhChart, WetIsentropesLeaveTheDomeBelowOnlyAboveTheFirstEntropyThere) {
+    TRefrigerant fluid = Fluid("R600");
+    for (const auto [step, lines] : {std::pair{50.0, 3}, {100.0, 0}}) {
+        const PlotModel chart = Chart(fluid, [&](auto& s) { s.SStep = step; });
+        const double bottom = chart.YAxis.cMin.Value;
+        int fromBottomIntoDome = 0;
+        for (const TCurve& curve : chart.Curves) {
+            if (curve.CurveType != Isentropes || curve.At(1).y != bottom) continue;
+            const auto [h, p] = curve.At(curve.Count());
+            fromBottomIntoDome += CursorToState(fluid, h * Kilo, p * PaPerBar).IsQuality;
+        }
+        EXPECT_EQ(fromBottomIntoDome, lines) << step << " J/(kg K)";
+    }
+}
+
 TEST(LogPhChart, TheIsochoreSeriesNeitherSkipsNorRepeatsAMark) {
     std::vector<double> up;
     for (double v = NextIsochoreValue(0.0009, 2); v <= 1; v = NextIsochoreValue(1.1 * v, 2)) {

@@ -169,6 +169,23 @@ TEST_F(LogPhWindow, AFailedBuildLeavesNothingBehind) {
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
+TEST_F(LogPhWindow, ReportsStatesOnlyOnceItsDiagramIsBuilt) {
+    main.ShowLogPhCursorValues(20, 5, 400, 0.04, 1.7, false);
+    const QString shown = ReadoutText(main);
+    ExpectSetup("R407C");
+    user.Expect<TTwoPhaseMixDlg>([&](QDialog& dialog) {
+        MoveMouse(Plot(), {300, 200});  // over provisional axes
+        EXPECT_EQ(ReadoutText(main), shown);
+        for (const char* curves :
+             {"Isoterms (slow)", "Isentrops (slow)", "Quality curves (very slow)"}) {
+            Button(dialog, curves).setChecked(false);
+        }
+        Click(dialog, "OK");
+    });
+    Run("File>New>Log(p)-h Diagram");
+    EXPECT_NE(ReadoutAt(400, 5), shown);
+}
+
 TEST_F(LogPhWindow, ASavedDiagramReopensWithItsReadout) {
     ExpectSetup("R410A");
     user.Expect<TTwoPhaseMixDlg>([](QDialog& dialog) { Click(dialog, "OK"); });

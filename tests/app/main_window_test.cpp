@@ -201,6 +201,42 @@ TEST_F(MainWindowTest, ADocumentsMenuShowsItsHintsAndItsErrors) {
     MenuAction(window, "View>Fail").trigger();
 }
 
+TEST_F(MainWindowTest, AMenuOpenedByKeyboardShowsTheHintOfItsFirstItem) {
+    const QLabel& statusLine = Child<QLabel>(window, "StatusLine");
+    // The tool-bar button that the pointer rests on, which the open menu takes from it.
+    QWidget& button = *window.findChild<QToolBar*>()->widgetForAction(&ToolButton(window, "Help"));
+    const auto leaveButton = [&] {
+        QStatusTipEvent leave({});
+        QCoreApplication::sendEvent(&button, &leave);
+    };
+
+    QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+    auto* help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(PlainCaption(*help->activeAction()), "Contents");
+    leaveButton();
+    EXPECT_EQ(statusLine.text(), "Contents of help");
+
+    help->close();
+    leaveButton();
+    EXPECT_EQ(statusLine.text(), "");
+}
+
+TEST_F(MainWindowTest, TheReadoutShowsEachValueWhole) {
+    const auto expectWhole = [&](const QString& expected) {
+        QApplication::processEvents();
+        EXPECT_EQ(ReadoutText(window), expected);
+        for (const QLabel* label : Child<QWidget>(window, "Readout").findChildren<QLabel*>()) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    };
+    window.ShowLogPhCursorValues(1234567.891, 5.8064516e19, -1.2345678e20, 1234567, 1.234567e25,
+                                 false);
+    expectWhole("T= 1234568.000 p= 5.8064516E19 h= -1.2345678E20 v= 1234567.00000 s= 1.234567E25");
+    window.ShowIxCursorValues(-123456.7, 1e20, 20, 50);
+    expectWhole("x= -123457.00000 I= 1E20 T= 20.00 φ= 50.00");
+}
+
 TEST_F(MainWindowTest, OnlyYesLeavesTheProgram) {
     for (const QString answer : {"No", "Cancel", "Yes"}) {
         user.ExpectMessage("Are you shure you want to exit\nTarvone?", answer);

@@ -1,0 +1,28 @@
+#pragma once
+
+class QLineEdit;
+class QSize;
+class QString;
+class QWidget;
+
+// The cycle dialogs are large, and must show all of their values on a small or highly scaled
+// screen.
+
+namespace tarvone {
+
+/// The body of a dialog, which asks for room to show all of `content` and scrolls where the
+/// screen has less.
+QWidget* ScrollingBody(QWidget* content);
+
+/// At least the size that the window asks for, as far as the screen's free area allows. For the
+/// window that is about to be shown, which the showing then centres.
+QSize ScreenFittingSize(QWidget& window);
+
+/// Gives a shown window its screen-fitting size about the same centre, and keeps it inside the
+/// screen's free area. After its content has grown.
+void FitIntoScreen(QWidget& window);
+
+/// The least width of an edit box that shows `text` whole.
+int EditWidthFor(const QLineEdit& edit, const QString& text);
+
+}  // namespace tarvone
