@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/cycle/screen_fit.h"
 #include "platform/number_text.h"
 #include "plot/controls/message_dialog.h"
 #include "plot/controls/named.h"
@@ -16,18 +17,34 @@ constexpr int TypedCurveType = 10000;
 constexpr int Rows = 99;
 constexpr int VisibleRows = 12;
 
+/// Asks for VisibleRows rows, and scrolls through them on a screen that has less room.
+class CycleGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    QSize sizeHint() const override {
+        const int height =
+            horizontalHeader()->sizeHint().height() + VisibleRows * rowHeight(0) + 2 * frameWidth();
+        return {QTableWidget::sizeHint().width(), height};
+    }
+};
+
 }  // namespace
 
 TCycleDataDlg::TCycleDataDlg(QWidget* parent, const QString& pressureUnit)
     : FormDialog(parent, "Input cycle data", HelpContext),
-      grid_(Named<QTableWidget>("CycleGrid", Rows, 2)) {
+      grid_(Named<CycleGrid>("CycleGrid", Rows, 2)) {
     grid_->setHorizontalHeaderLabels({"H [kJ/kg]", "p [" + pressureUnit + "]"});
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setMinimumHeight(VisibleRows * grid_->rowHeight(0));
     grid_->setCurrentCell(0, 0);
     Body().addWidget(grid_);
     curve_.CurveType = TypedCurveType;
+}
+
+void TCycleDataDlg::showEvent(QShowEvent* event) {
+    resize(ScreenFittingSize(*this));
+    FormDialog::showEvent(event);
 }
 
 bool TCycleDataDlg::FormCloseQuery() {

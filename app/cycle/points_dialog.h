@@ -19,6 +19,7 @@ public:
     const TCurve& Curve() const { return curve_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool FormCloseQuery() override;
 
 private:
