@@ -33,11 +33,11 @@ double TKmMixture::GetEntropy(double T, double v) const {
 }
 
 double TKmMixture::GetVolume(double T, double p) const {
-    return At(T).GetMolarVolume(Root::Vapour, p) / GetMolarMass();
+    return StateOf(Side::Gas, T, At(T).GetMolarVolume(Root::Vapour, p) / GetMolarMass());
 }
 
 double TKmMixture::GetLiquidVolume(double T, double p) const {
-    return At(T).GetMolarVolume(Root::Liquid, p) / GetMolarMass();
+    return StateOf(Side::Liquid, T, At(T).GetMolarVolume(Root::Liquid, p) / GetMolarMass());
 }
 
 // Sound knows the true molar mass of the present composition, not the blend's fixed one.
@@ -102,7 +102,8 @@ double TKmMixture::GetBubbleTemperature(double p) {
 // Along the isobar that ends at the dew point of T.
 double TKmMixture::GetHeatOfEvaporation(double T) {
     const double p = GetSatPressure(T);
-    return NonNegative(GetEnthalpyTP(T, p) - GetSatLiquidEnthalpy(GetBubbleTemperature(p)));
+    return NonNegative(GetEnthalpy(T, SatVapourVolume(T)) -
+                       GetSatLiquidEnthalpy(GetBubbleTemperature(p)));
 }
 
 double TKmMixture::GetSatLiquidVolume(double T) {

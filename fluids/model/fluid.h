@@ -7,6 +7,9 @@
 
 namespace tarvone {
 
+/// The two sides of the saturation dome. Above the critical point the gas is all there is.
+enum class Side { Liquid, Gas };
+
 struct GasState {
     double T = Undefined;
     double v = Undefined;
@@ -124,8 +127,28 @@ protected:
     /// The speed of sound from the slope of the isotherm over the relative step given.
     double SoundVelocity(double T, double v, double p, double volumeStep) const;
 
-    /// Newton's method in v on the equation of state.
+    /// The saturated vapour's volume: Undefined where the model has no vapour at the dew point.
+    double SatVapourVolume(double T);
+
+    /// Newton's method in v on the equation of state. The root may be no state of any phase.
     double SolveVolume(double T, double p, const VolumeSearch& search) const;
+
+    /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
+    /// stable, that is (∂p/∂v)_T < 0 and (∂s/∂T)_v > 0. A gas also has (∂p/∂T)_v > 0 and, below
+    /// Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where a
+    /// vapour is. Above that pressure it is a dense fluid, as a liquid. A temperature that was
+    /// sought, not given, must also lie no lower than the model reaches. Every inversion accepts
+    /// its root through this test alone.
+    bool IsStateOf(Side side, double T, double v, bool soughtTemperature = false) const;
+
+    /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
+    /// it just below Tc.
+    virtual double GasPressureLimit(double) const { return GetCritPressure(); }
+
+    /// v where it is a state of the phase, otherwise Undefined.
+    double StateOf(Side side, double T, double v) const {
+        return IsStateOf(side, T, v) ? v : Undefined;
+    }
 
     /// Newton's method in T and v on the pressure and one more property.
     GasState SolveState(Property property, double target, double p, StateSearch search) const;
@@ -144,7 +167,7 @@ private:
                           const StateSearch& search) const;
     double SolveTemperature(Property property, double target, double v) const;
     double SolveIsochore(double v, double p, double T) const;
-    double SatVapourVolume(double T);
+    bool OnVapourBranch(double T, double v) const;
 
     const RefrigerantRow& row_;
     FluidConstants constants_;

@@ -50,14 +50,17 @@ double TKm::GetSatTemperature(double p) {
     return Undefined;
 }
 
+// Where the first start leads to a root that is no state, the other may lead to one that is.
 double TKm::GetVolume(double T, double p) const {
     const double vc = GetCritVolume();
-    const bool dense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
-    return SolveVolume(T, p,
-                       {.start = dense ? 0.5 * vc : GasConstant() * T / p,
-                        .scale = vc,
-                        .flatShift = 0.0005,
-                        .damping = dense ? Damping{0.1, 21} : Damping{0.2, 11}});
+    const VolumeSearch thin{
+        .start = GasConstant() * T / p, .scale = vc, .flatShift = 0.0005, .damping = {0.2, 11}};
+    const VolumeSearch dense{
+        .start = 0.5 * vc, .scale = vc, .flatShift = 0.0005, .damping = {0.1, 21}};
+    const bool isDense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
+
+    const double v = StateOf(Side::Gas, T, SolveVolume(T, p, isDense ? dense : thin));
+    return std::isnan(v) ? StateOf(Side::Gas, T, SolveVolume(T, p, isDense ? thin : dense)) : v;
 }
 
 double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
@@ -79,8 +82,7 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
             // Ending with a full step makes the result smooth in T and p, whichever pass it is
             // reached in. The heat capacities, which are difference quotients, depend on that.
             if (pressureMet && std::abs(step) < RelativeTolerance * search.start) {
-                // A root at which compression lowers the pressure is no state of any fluid.
-                return slope < 0 ? Positive(v + fullStep) : Undefined;
+                return Positive(v + fullStep);
             }
             v += step;
         }

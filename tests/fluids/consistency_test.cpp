@@ -125,6 +125,54 @@ TEST_P(EveryFluid, FlashesSatisfyTheirBalances) {
     }
 }
 
+// Near the critical point a model may have no vapour at its dew pressure, but where it gives one,
+// that vapour is thinner than the liquid and its heat of evaporation shrinks smoothly.
+TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
+    constexpr double Step = 0.005;  // K
+    double rBefore = NAValue, vBefore = NAValue;
+    for (double T = Tc - 2; T < Tc - 0.0099; T += Step) {
+        const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
+        const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
+        SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
+        if (AllValuesValid({vg, vl})) EXPECT_GT(vg, vl);
+        if (IsAvailable(r)) EXPECT_GT(r, 0);
+        if (AllValuesValid({r, rBefore})) EXPECT_GT(r, 0.5 * rBefore);
+        if (AllValuesValid({vg, vBefore})) EXPECT_GT(vg, 0.9 * vBefore);
+        if (HasFailure()) return;
+        rBefore = r;
+        vBefore = vg;
+    }
+}
+
+// Compression raises the pressure, and so does heating at constant volume: a root of the equation
+// of state that breaks either law is no state, and the volume is not available there.
+TEST_P(EveryFluid, VolumesAreStable) {
+    const double pc = fluid.GetCritPressure();
+    for (double T = 0.77 * Tc; T < 1.15 * Tc; T += 0.01 * Tc) {
+        for (double p = 0.3 * pc; p < 2.5 * pc; p *= 1.05) {
+            const bool compressedLiquid = T < Tc && p >= fluid.GetSatPressure(T);
+            const double v = compressedLiquid ? fluid.GetLiquidVolume(T, p) : fluid.GetVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
+            EXPECT_GT(fluid.GetPressure(T, 0.9999 * v), fluid.GetPressure(T, v));
+            if (!compressedLiquid)
+                EXPECT_GT(fluid.GetPressure(T + 0.01, v), fluid.GetPressure(T, v));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A liquid is no lighter than at its bubble point, but for the error of the fitted volume.
+TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
+    for (const double T : SaturationTemperatures(12)) {
+        const double bubble = fluid.GetBubblePressure(T), vl = fluid.GetSatLiquidVolume(T);
+        for (double p = bubble; p < 3 * fluid.GetPMax(); p *= 1.5) {
+            const double v = fluid.GetLiquidVolume(T, p);
+            if (IsAvailable(v)) EXPECT_LE(v, 1.05 * vl) << T << " K, " << p << " Pa";
+        }
+    }
+}
+
 // The steps are shorter than those of the difference quotients, so that no spike can hide.
 TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
     double before[3] = {};

@@ -1,0 +1,83 @@
+// Which roots of the inversions are states of the fluid.
+
+#include <algorithm>
+#include <cmath>
+
+#include "fluids/model/fluid.h"
+
+namespace tarvone {
+namespace {
+
+/// Relative volume step of the slope of an isotherm at a root. Short, for a root may lie close to
+/// where the isotherm turns.
+constexpr double StabilityStep = 1e-5;
+
+/// Beyond this many critical volumes an isotherm below Tc is far out on its vapour branch.
+constexpr double FarFromCritical = 3;
+
+/// The left end of the search for a two-phase loop, in critical volumes: below every loop near
+/// the critical point, and above every co-volume.
+constexpr double LoopSearchFrom = 0.5;
+
+/// Relative; more than a root's pressure may miss that asked for.
+constexpr double PressureMargin = 1e-3;
+
+constexpr int LoopScanPoints = 40;
+constexpr int LoopRefinements = 24;
+
+}  // namespace
+
+bool TKm::IsStateOf(Side side, double T, double v, bool soughtTemperature) const {
+    if (!(v > 0 && T > 0) || (soughtTemperature && !(T >= GetTMin()))) return false;
+    const double p = GetPressure(T, v);
+    const double dv = StabilityStep * v;
+    const double dT = SmoothStep(T, TemperatureStep);
+    const double dpdv = (GetPressure(T, v + dv) - p) / dv;
+    const double dsdT = (GetEntropy(T + dT, v) - GetEntropy(T, v)) / dT;
+    if (!(dpdv < 0 && dsdT > 0)) return false;
+    if (side == Side::Liquid) return true;
+
+    const double dpdT = (GetPressure(T + dT, v) - p) / dT;
+    if (!(dpdT > 0)) return false;
+    const bool isVapour =
+        T < GetCritTemperature() && p <= (1 + PressureMargin) * GasPressureLimit(T);
+    return !isVapour || v > GetCritVolume();
+}
+
+// A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the
+// volume somewhere between v and the liquid. A scan finds the steepest stretch; the slope is then
+// sought at its top.
+bool TKm::OnVapourBranch(double T, double v) const {
+    const double vc = GetCritVolume();
+    if (v >= FarFromCritical * vc) return true;
+
+    const double from = LoopSearchFrom * vc;
+    const double ratio = std::pow(v / from, 1.0 / LoopScanPoints);
+    double steepest = -INFINITY;
+    int top = 0;
+    double before = GetPressure(T, from);
+    for (int i = 1; i <= LoopScanPoints; ++i) {
+        const double after = GetPressure(T, from * std::pow(ratio, i));
+        const double rise = after - before;
+        if (rise >= 0) return true;
+        if (rise > steepest) steepest = rise, top = i;
+        before = after;
+    }
+
+    // The pressure's slope peaks inside the two stretches beside the steepest one.
+    const auto slope = [&](double at) {
+        const double dv = StabilityStep * at;
+        return (GetPressure(T, at + dv) - GetPressure(T, at)) / dv;
+    };
+    double low = from * std::pow(ratio, std::max(top - 2, 0));
+    double high = from * std::pow(ratio, std::min(top + 1, LoopScanPoints));
+    for (int pass = 0; pass < LoopRefinements; ++pass) {
+        const double a = std::lerp(low, high, 1 / 3.0), b = std::lerp(low, high, 2 / 3.0);
+        const double slopeA = slope(a), slopeB = slope(b);
+        if (slopeA >= 0 || slopeB >= 0) return true;
+        (slopeA < slopeB ? low : high) = slopeA < slopeB ? a : b;
+    }
+    return false;
+}
+
+}  // namespace tarvone
