@@ -74,12 +74,13 @@ void DrawLiquidIsotherm(Drawing& d, double T, double dp) {
 void DrawIsotherms(Drawing& drawing) {
     Drawing& d = drawing;
     const LogPhRanges& r = d.ranges;
-    const double TCorner = d.AtPH(r.PMax, r.HAxisMax).T;
+    // A top right corner inside the dome has no gas; the hottest isotherm then ends lower down.
+    const double TCorner = std::max(r.TMax, d.GasAtPH(r.PMax, r.HAxisMax).T);
 
     // The other isotherms take the pressure step of the last one from the bottom.
     double dp = (r.PMax - r.PMin) / PressureSteps;
     const std::vector<double> fromBottom = d.IsothermsBetween(r.TSatPMin, r.TMax);
-    for (const double t : d.IsothermsBetween(r.TSatPMin, std::max(r.TMax, TCorner))) {
+    for (const double t : d.IsothermsBetween(r.TSatPMin, TCorner)) {
         if (fromBottom.empty() || t > fromBottom.back()) {
             DrawFromTop(d, t, dp);
         } else if (const double top = TopPressure(d, t + ZeroCelsius); top > r.PMin) {

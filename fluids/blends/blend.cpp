@@ -87,6 +87,12 @@ double TKmMixture::GetSatPressure(double T) {
     return fit_ ? FittedPressure(fit_->dew, T) : DewPoint(Temperature, T).p;
 }
 
+// Without a fit, as GetSatPressure finds it, but keeping no phase.
+double TKmMixture::DewPressure(double T) const {
+    return fit_ ? FittedPressure(fit_->dew, T)
+                : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
+}
+
 double TKmMixture::GetBubblePressure(double T) {
     return fit_ ? FittedPressure(fit_->bubble, T) : BubblePoint(Temperature, T).p;
 }

@@ -79,6 +79,7 @@ private:
         Answer atTemperature_;
     };
 
+    double DewPressure(double T) const override;
     double SmoothStep(double T, double step) const override {
         return equation_.SmoothStep(T, step);
     }

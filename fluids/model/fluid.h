@@ -137,13 +137,17 @@ protected:
     /// stable, that is (∂p/∂v)_T < 0 and (∂s/∂T)_v > 0. A gas also has (∂p/∂T)_v > 0 and, below
     /// Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where a
     /// vapour is. Above that pressure it is a dense fluid, as a liquid. A temperature that was
-    /// sought, not given, must also lie no lower than the model reaches. Every inversion accepts
-    /// its root through this test alone.
+    /// sought, not given, must also lie no lower than the model reaches, and below Tc and pc no
+    /// lower than the dew point: inside the dome there is no gas. Every inversion accepts its root
+    /// through this test alone.
     bool IsStateOf(Side side, double T, double v, bool soughtTemperature = false) const;
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
     /// it just below Tc.
     virtual double GasPressureLimit(double) const { return GetCritPressure(); }
+
+    /// The pressure at which the gas at T below Tc begins to condense.
+    virtual double DewPressure(double T) const = 0;
 
     /// v where it is a state of the phase, otherwise Undefined.
     double StateOf(Side side, double T, double v) const {

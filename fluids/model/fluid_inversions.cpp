@@ -136,8 +136,9 @@ GasState TKm::IterateState(Property property, double target, double p,
         if (std::isnan(T)) break;
         if (std::abs(dT) < TemperatureTolerance && std::abs(dv) < volumeTolerance &&
             std::abs(dp) < RelativeTolerance * p && std::abs(miss) < search.tolerance) {
-            // Thousands of kelvin up, where the fitted heat capacity is negative, lie false roots.
-            return caloric.dT > 0 ? GasState{T, v} : GasState{};
+            // Thousands of kelvin up, where the fitted heat capacity is negative, lie false roots,
+            // and inside the dome roots of a gas that cannot exist.
+            return IsStateOf(Side::Gas, T, v, true) ? GasState{T, v} : GasState{};
         }
         if (search.restartsNegativeVolume && v < 0) v = 0.5 * GetCritVolume();
     }

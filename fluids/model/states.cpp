@@ -39,9 +39,11 @@ bool TKm::IsStateOf(Side side, double T, double v, bool soughtTemperature) const
 
     const double dpdT = (GetPressure(T + dT, v) - p) / dT;
     if (!(dpdT > 0)) return false;
-    const bool isVapour =
-        T < GetCritTemperature() && p <= (1 + PressureMargin) * GasPressureLimit(T);
-    return !isVapour || v > GetCritVolume();
+    if (T >= GetCritTemperature()) return true;
+    const bool inDome =
+        soughtTemperature && p < GetCritPressure() && p > (1 + PressureMargin) * DewPressure(T);
+    const bool isVapour = p <= (1 + PressureMargin) * GasPressureLimit(T);
+    return !inDome && (!isVapour || v > GetCritVolume());
 }
 
 // A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the

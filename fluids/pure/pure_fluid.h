@@ -20,6 +20,7 @@ public:
     double GetLiquidConductivity(double T) const final;
 
 protected:
+    double DewPressure(double T) const final { return VapourPressure(T); }
     double GasPressureLimit(double T) const final {
         return std::max(GetCritPressure(), VapourPressure(T));
     }

@@ -173,6 +173,29 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
     }
 }
 
+// Below the critical pressure an enthalpy or an entropy between those of the two saturated phases
+// belongs to a two-phase state, never to a gas.
+TEST_P(EveryFluid, InsideTheDomeThereIsNoGas) {
+    for (double p = std::max(fluid.GetPMin(), 1.0); p < 0.97 * fluid.GetCritPressure(); p *= 1.6) {
+        const double dewT = fluid.GetSatTemperature(p), bubbleT = fluid.GetBubbleTemperature(p);
+        const double hl = fluid.GetSatLiquidEnthalpy(bubbleT),
+                     sl = fluid.GetSatLiquidEntropy(bubbleT);
+        const double hv = fluid.GetEnthalpyTP(dewT, p), sv = fluid.GetEntropyTP(dewT, p);
+        if (!AllValuesValid({hl, sl, hv, sv})) continue;
+        for (const double q : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(testing::Message() << p << " Pa, quality " << q);
+            double T, v;
+            fluid.FindStatePH(std::lerp(hl, hv, q), p, T, v);
+            EXPECT_EQ(T, NAValue);
+            EXPECT_EQ(v, NAValue);
+            fluid.FindStatePS(std::lerp(sl, sv, q), p, T, v);
+            EXPECT_EQ(T, NAValue);
+            EXPECT_EQ(v, NAValue);
+        }
+        if (HasFailure()) return;
+    }
+}
+
 // The steps are shorter than those of the difference quotients, so that no spike can hide.
 TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
     double before[3] = {};
