@@ -42,13 +42,8 @@ double TKm::GetBubbleTemperature(double p) {
     return GetSatTemperature(p);
 }
 
-// A fitted vapour pressure may exceed pc just below Tc, where the equation may have no loop left:
-// its only root there is no vapour, even on the thin side of the critical volume.
 double TKm::SatVapourVolume(double T) {
-    const double p = GetSatPressure(T);
-    const double v = GetVolume(T, p);
-    const bool aboveCriticalPressure = T < GetCritTemperature() && p >= GetCritPressure();
-    return aboveCriticalPressure && !OnVapourBranch(T, v) ? Undefined : v;
+    return GetVolume(T, GetSatPressure(T));
 }
 
 // Clapeyron's equation. Close to the critical point the two fitted volumes can cross.

@@ -136,15 +136,19 @@ protected:
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
     /// stable, that is (∂p/∂v)_T < 0 and (∂s/∂T)_v > 0. A gas also has (∂p/∂T)_v > 0 and, below
     /// Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where a
-    /// vapour is. Above that pressure it is a dense fluid, as a liquid. A temperature that was
-    /// sought, not given, must also lie no lower than the model reaches, and below Tc and pc no
-    /// lower than the dew point: inside the dome there is no gas. Every inversion accepts its root
-    /// through this test alone.
+    /// vapour is; above that pressure it is a dense fluid, as a liquid. At a fitted dew pressure it
+    /// lies on the vapour's branch of a loop of its isotherm. A temperature that was sought, not
+    /// given, must also lie no lower than the model reaches, and below Tc and pc no lower than the
+    /// dew point: inside the dome there is no gas. Every inversion accepts its root through this
+    /// test alone.
     bool IsStateOf(Side side, double T, double v, bool soughtTemperature = false) const;
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
     /// it just below Tc.
     virtual double GasPressureLimit(double) const { return GetCritPressure(); }
+
+    /// Whether GetSatPressure is a fit, not a dew point of the equation of state.
+    virtual bool HasFittedDewPressure() const { return true; }
 
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;

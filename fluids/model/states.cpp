@@ -43,7 +43,14 @@ bool TKm::IsStateOf(Side side, double T, double v, bool soughtTemperature) const
     const bool inDome =
         soughtTemperature && p < GetCritPressure() && p > (1 + PressureMargin) * DewPressure(T);
     const bool isVapour = p <= (1 + PressureMargin) * GasPressureLimit(T);
-    return !inDome && (!isVapour || v > GetCritVolume());
+    if (inDome || (isVapour && !(v > GetCritVolume()))) return false;
+
+    // Just below Tc a fitted dew pressure may lie where the equation has no loop left: its only
+    // root there is the liquid's, even on the thin side of the critical volume. A dew point that
+    // the equation gives itself has a vapour of its own.
+    const bool atFittedDew =
+        HasFittedDewPressure() && std::abs(p / DewPressure(T) - 1) <= PressureMargin;
+    return !atFittedDew || OnVapourBranch(T, v);
 }
 
 // A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the

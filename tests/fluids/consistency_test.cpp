@@ -129,12 +129,16 @@ TEST_P(EveryFluid, FlashesSatisfyTheirBalances) {
 // that vapour is thinner than the liquid and its heat of evaporation shrinks smoothly.
 TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
     constexpr double Step = 0.005;  // K
-    double rBefore = NAValue, vBefore = NAValue;
+    double rBefore = NAValue, vBefore = NAValue, rFar = NAValue;
     for (double T = Tc - 2; T < Tc - 0.0099; T += Step) {
         const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
         if (AllValuesValid({vg, vl})) EXPECT_GT(vg, vl);
+        // No equation of state makes it vanish much faster than the root of the distance to Tc;
+        // a blend's dew line bends a little, for it does not end at Tc.
+        if (AllValuesValid({r, rFar})) EXPECT_GT(r, 0.25 * rFar * std::sqrt((Tc - T) / 2)) << r;
+        if (!IsAvailable(rFar)) rFar = r;
         if (IsAvailable(r)) EXPECT_GT(r, 0);
         if (AllValuesValid({r, rBefore})) EXPECT_GT(r, 0.5 * rBefore);
         if (AllValuesValid({vg, vBefore})) EXPECT_GT(vg, 0.9 * vBefore);
