@@ -33,11 +33,22 @@ double TKmMixture::GetEntropy(double T, double v) const {
 }
 
 double TKmMixture::GetVolume(double T, double p) const {
-    return StateOf(Side::Gas, T, At(T).GetMolarVolume(Root::Vapour, p) / GetMolarMass());
+    return RootOf(Root::Vapour, T, p);
 }
 
 double TKmMixture::GetLiquidVolume(double T, double p) const {
-    return StateOf(Side::Liquid, T, At(T).GetMolarVolume(Root::Liquid, p) / GetMolarMass());
+    return RootOf(Root::Liquid, T, p);
+}
+
+double TKmMixture::RootOf(Root root, double T, double p) const {
+    const Mixture mixture = At(T);
+    const double M = GetMolarMass();
+    const double V = mixture.GetMolarVolume(root, p);
+    const StateSlopes slopes{.p = p,
+                             .dpdv = M * mixture.GetMolarPressureSlope(V),
+                             .dpdT = mixture.GetMolarPressureTemperatureSlope(V)};
+    const Side side = root == Root::Vapour ? Side::Gas : Side::Liquid;
+    return IsStateOf(side, T, V / M, slopes, false) ? V / M : Undefined;
 }
 
 // Sound knows the true molar mass of the present composition, not the blend's fixed one.

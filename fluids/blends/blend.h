@@ -85,6 +85,8 @@ private:
         return equation_.SmoothStep(T, step);
     }
     Mixture At(double T) const { return {equation_, T, Composition}; }
+    /// The volume of the root, where it is a state of its side.
+    double RootOf(Root root, double T, double p) const;
     TwoPhaseRange RangeAt(Variable given, double value);
 
     // These keep the phase compositions that they find.

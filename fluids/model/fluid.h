@@ -130,18 +130,30 @@ protected:
     /// The saturated vapour's volume: Undefined where the model has no vapour at the dew point.
     double SatVapourVolume(double T);
 
-    /// Newton's method in v on the equation of state. The root may be no state of any phase.
-    double SolveVolume(double T, double p, const VolumeSearch& search) const;
+    /// Newton's method in v on the equation of state, for a state of the side.
+    double SolveVolume(double T, double p, const VolumeSearch& search, Side side) const;
 
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
-    /// stable, that is (∂p/∂v)_T < 0 and (∂s/∂T)_v > 0. A gas also has (∂p/∂T)_v > 0 and, below
-    /// Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where a
-    /// vapour is; above that pressure it is a dense fluid, as a liquid. At a fitted dew pressure it
-    /// lies on the vapour's branch of a loop of its isotherm. A temperature that was sought, not
-    /// given, must also lie no lower than the model reaches, and below Tc and pc no lower than the
-    /// dew point: inside the dome there is no gas. Every inversion accepts its root through this
-    /// test alone.
+    /// stable, that is (∂p/∂v)_T < 0 and, where T was sought, (∂s/∂T)_v > 0. A gas also has
+    /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
+    /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
+    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. A
+    /// temperature that was sought, not given, must also lie no lower than the model reaches, and
+    /// below Tc and pc no lower than the dew point: inside the dome there is no gas. Every
+    /// inversion accepts its root through this test alone.
     bool IsStateOf(Side side, double T, double v, bool soughtTemperature = false) const;
+
+    /// What IsStateOf judges a state by, in SI units.
+    struct StateSlopes {
+        double p;
+        double dpdv;  // (∂p/∂v)_T
+        double dpdT;  // (∂p/∂T)_v
+        double cv;    // where T was sought
+    };
+
+    /// The same test, with the slopes that a search has at hand.
+    bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
+                   bool soughtTemperature) const;
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
     /// it just below Tc.
@@ -152,11 +164,6 @@ protected:
 
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;
-
-    /// v where it is a state of the phase, otherwise Undefined.
-    double StateOf(Side side, double T, double v) const {
-        return IsStateOf(side, T, v) ? v : Undefined;
-    }
 
     /// Newton's method in T and v on the pressure and one more property.
     GasState SolveState(Property property, double target, double p, StateSearch search) const;

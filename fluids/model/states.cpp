@@ -22,35 +22,47 @@ constexpr double LoopSearchFrom = 0.5;
 /// Relative; more than a root's pressure may miss that asked for.
 constexpr double PressureMargin = 1e-3;
 
-constexpr int LoopScanPoints = 40;
-constexpr int LoopRefinements = 24;
+constexpr int LoopScanPoints = 24;
+constexpr int LoopRefinements = 16;
 
 }  // namespace
 
 bool TKm::IsStateOf(Side side, double T, double v, bool soughtTemperature) const {
-    if (!(v > 0 && T > 0) || (soughtTemperature && !(T >= GetTMin()))) return false;
+    if (!(v > 0 && T > 0)) return false;
     const double p = GetPressure(T, v);
     const double dv = StabilityStep * v;
     const double dT = SmoothStep(T, TemperatureStep);
-    const double dpdv = (GetPressure(T, v + dv) - p) / dv;
-    const double dsdT = (GetEntropy(T + dT, v) - GetEntropy(T, v)) / dT;
-    if (!(dpdv < 0 && dsdT > 0)) return false;
+    const double cv = soughtTemperature ? T * (GetEntropy(T + dT, v) - GetEntropy(T, v)) / dT : 0;
+    return IsStateOf(side, T, v,
+                     {.p = p,
+                      .dpdv = (GetPressure(T, v + dv) - p) / dv,
+                      .dpdT = (GetPressure(T + dT, v) - p) / dT,
+                      .cv = cv},
+                     soughtTemperature);
+}
+
+bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
+                    bool soughtTemperature) const {
+    const double p = slopes.p;
+    if (!(v > 0 && T > 0 && slopes.dpdv < 0)) return false;
+    // Thousands of kelvin up, where a fitted heat capacity turns negative, lie false roots.
+    if (soughtTemperature && !(T >= GetTMin() && slopes.cv > 0)) return false;
     if (side == Side::Liquid) return true;
 
-    const double dpdT = (GetPressure(T + dT, v) - p) / dT;
-    if (!(dpdT > 0)) return false;
+    if (!(slopes.dpdT > 0)) return false;
     if (T >= GetCritTemperature()) return true;
-    const bool inDome =
-        soughtTemperature && p < GetCritPressure() && p > (1 + PressureMargin) * DewPressure(T);
-    const bool isVapour = p <= (1 + PressureMargin) * GasPressureLimit(T);
-    if (inDome || (isVapour && !(v > GetCritVolume()))) return false;
+    const double vc = GetCritVolume();
+    const bool belowCritical = p < GetCritPressure();
+    if (v <= vc && (belowCritical || p <= (1 + PressureMargin) * GasPressureLimit(T))) return false;
+    if (soughtTemperature && belowCritical && p > (1 + PressureMargin) * DewPressure(T))
+        return false;
 
     // Just below Tc a fitted dew pressure may lie where the equation has no loop left: its only
     // root there is the liquid's, even on the thin side of the critical volume. A dew point that
     // the equation gives itself has a vapour of its own.
-    const bool atFittedDew =
-        HasFittedDewPressure() && std::abs(p / DewPressure(T) - 1) <= PressureMargin;
-    return !atFittedDew || OnVapourBranch(T, v);
+    const bool nearFittedDew = v < FarFromCritical * vc && HasFittedDewPressure() &&
+                               std::abs(p / DewPressure(T) - 1) <= PressureMargin;
+    return !nearFittedDew || OnVapourBranch(T, v);
 }
 
 // A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the

@@ -15,11 +15,9 @@ double PureFluid::GetLiquidVolume(double T, double p) const {
     constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
     if (T > GetCritTemperature()) return Undefined;
     const double saturated = LiquidVolume(T);
-    const double v = StateOf(
-        Side::Liquid, T,
-        SolveVolume(
-            T, p,
-            {.start = saturated, .scale = saturated, .flatShift = 0.0001, .damping = {0.2, 11}}));
+    const double v = SolveVolume(
+        T, p, {.start = saturated, .scale = saturated, .flatShift = 0.0001, .damping = {0.2, 11}},
+        Side::Liquid);
     const bool compressed = p >= VapourPressure(T);
     return compressed && !(v <= FitAllowance * saturated) ? Undefined : v;
 }
