@@ -234,7 +234,8 @@ SaturatedVapour TKm::GetSatStateFromEntropy(double s) {
     constexpr double Step = 0.1;        // K
     constexpr double Tolerance = 0.05;  // K
 
-    double T = 0.8 * GetCritTemperature();
+    const double Tc = GetCritTemperature();
+    double T = 0.8 * Tc;
     for (int pass = 0; pass < PassLimit && T > 0; ++pass) {
         const double p = GetSatPressure(T);
         const double v = GetVolume(T, p);
@@ -242,7 +243,10 @@ SaturatedVapour TKm::GetSatStateFromEntropy(double s) {
         const double step = SmoothStep(T, Step);
         const double slope = (GetEntropy(T + step, SatVapourVolume(T + step)) - value) / step;
         const double dT = (s - value) / slope;
-        T += Cautious(pass) * dT;
+        // No vapour is saturated above Tc: where the entropy asks for more, the search ends
+        // there without a state.
+        const double next = T + Cautious(pass) * dT;
+        T = next < Tc ? next : (T + Tc) / 2;
         if (std::abs(dT) <= Tolerance && std::abs(s - value) <= EntropyTolerance) return {T, p, v};
     }
     return {};

@@ -200,6 +200,21 @@ TEST_P(EveryFluid, InsideTheDomeThereIsNoGas) {
     }
 }
 
+// For an entropy that no saturated vapour has, there is no state, rather than one above Tc.
+TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
+    const double T0 = 0.9 * Tc, s0 = fluid.GetEntropyTP(T0, fluid.GetSatPressure(T0));
+    for (double s = 0.5 * s0; s < 1.5 * s0; s += 0.02 * s0) {
+        double T, p, v;
+        fluid.GetSatStateFromEntropy(s, T, p, v);
+        if (!IsAvailable(T)) continue;
+        SCOPED_TRACE(testing::Message() << s << " J/(kg K)");
+        EXPECT_LT(T, Tc);
+        EXPECT_NEAR(p, fluid.GetSatPressure(T), 0.01 * p);
+        EXPECT_NEAR(fluid.GetEntropy(T, v), s, 2);
+        if (HasFailure()) return;
+    }
+}
+
 // The steps are shorter than those of the difference quotients, so that no spike can hide.
 TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
     double before[3] = {};
