@@ -182,6 +182,7 @@ private:
                           const StateSearch& search) const;
     double SolveTemperature(Property property, double target, double v) const;
     double SolveIsochore(double v, double p, double T) const;
+    double ClapeyronHeat(double T);
     bool OnVapourBranch(double T, double v) const;
 
     const RefrigerantRow& row_;

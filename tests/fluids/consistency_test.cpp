@@ -12,11 +12,13 @@ namespace {
 
 class EveryFluid : public testing::TestWithParam<std::string> {
 protected:
-    /// From the lowest temperature to 0.95 Tc.
-    std::vector<double> SaturationTemperatures(int count = 25) const {
+    /// From the lowest temperature at which the model has a liquid to 0.95 Tc.
+    std::vector<double> SaturationTemperatures(int count = 25) {
+        double lowest = fluid.GetTMin();
+        while (!IsAvailable(fluid.GetHeatOfEvaporation(lowest)) && lowest < 0.5 * Tc) lowest += 1;
         std::vector<double> temperatures;
         for (int i = 0; i < count; ++i)
-            temperatures.push_back(std::lerp(fluid.GetTMin(), 0.95 * Tc, i / (count - 1.0)));
+            temperatures.push_back(std::lerp(lowest, 0.95 * Tc, i / (count - 1.0)));
         return temperatures;
     }
 
@@ -197,6 +199,16 @@ TEST_P(EveryFluid, InsideTheDomeThereIsNoGas) {
             EXPECT_EQ(v, NAValue);
         }
         if (HasFailure()) return;
+    }
+}
+
+// A liquid's heat capacity is positive: where the fits give a falling h', there is no h'.
+TEST_P(EveryFluid, SaturatedLiquidEnthalpyRisesWithTemperature) {
+    double before = NAValue;
+    for (double T = fluid.GetTMin(); T < Tc - 1; T += 0.5) {
+        const double h = fluid.GetSatLiquidEnthalpy(T);
+        if (AllValuesValid({h, before})) ASSERT_GT(h, before) << T;
+        before = h;
     }
 }
 
