@@ -133,17 +133,7 @@ protected:
     /// Newton's method in v on the equation of state, for a state of the side.
     double SolveVolume(double T, double p, const VolumeSearch& search, Side side) const;
 
-    /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
-    /// stable, that is (∂p/∂v)_T < 0 and, where T was sought, (∂s/∂T)_v > 0. A gas also has
-    /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
-    /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
-    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. A
-    /// temperature that was sought, not given, must also lie no lower than the model reaches, and
-    /// below Tc and pc no lower than the dew point: inside the dome there is no gas. Every
-    /// inversion accepts its root through this test alone.
-    bool IsStateOf(Side side, double T, double v, bool soughtTemperature = false) const;
-
-    /// What IsStateOf judges a state by, in SI units.
+    /// What a state is judged by, in SI units: the slopes that its search has at hand.
     struct StateSlopes {
         double p;
         double dpdv;  // (∂p/∂v)_T
@@ -151,7 +141,14 @@ protected:
         double cv;    // where T was sought
     };
 
-    /// The same test, with the slopes that a search has at hand.
+    /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
+    /// stable, that is (∂p/∂v)_T < 0 and, where T was sought, cv > 0. A gas also has
+    /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
+    /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
+    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. A
+    /// temperature that was sought, not given, must also lie no lower than the model reaches, and
+    /// below Tc and pc no lower than the dew point: inside the dome there is no gas. Every
+    /// inversion accepts its root through this test alone.
     bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
                    bool soughtTemperature) const;
 

@@ -8,8 +8,8 @@
 namespace tarvone {
 namespace {
 
-/// Relative volume step of the slope of an isotherm at a root. Short, for a root may lie close to
-/// where the isotherm turns.
+/// Relative volume step of the slope of an isotherm in the search for a loop. Short, for a loop
+/// may be narrow near the critical point.
 constexpr double StabilityStep = 1e-5;
 
 /// Beyond this many critical volumes an isotherm below Tc is far out on its vapour branch.
@@ -26,20 +26,6 @@ constexpr int LoopScanPoints = 24;
 constexpr int LoopRefinements = 16;
 
 }  // namespace
-
-bool TKm::IsStateOf(Side side, double T, double v, bool soughtTemperature) const {
-    if (!(v > 0 && T > 0)) return false;
-    const double p = GetPressure(T, v);
-    const double dv = StabilityStep * v;
-    const double dT = SmoothStep(T, TemperatureStep);
-    const double cv = soughtTemperature ? T * (GetEntropy(T + dT, v) - GetEntropy(T, v)) / dT : 0;
-    return IsStateOf(side, T, v,
-                     {.p = p,
-                      .dpdv = (GetPressure(T, v + dv) - p) / dv,
-                      .dpdT = (GetPressure(T + dT, v) - p) / dT,
-                      .cv = cv},
-                     soughtTemperature);
-}
 
 bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
                     bool soughtTemperature) const {
@@ -78,8 +64,9 @@ bool TKm::OnVapourBranch(double T, double v) const {
     int top = 0;
     double before = GetPressure(T, from);
     for (int i = 1; i <= LoopScanPoints; ++i) {
-        const double after = GetPressure(T, from * std::pow(ratio, i));
-        const double rise = after - before;
+        const double at = from * std::pow(ratio, i);
+        const double after = GetPressure(T, at);
+        const double rise = (after - before) / (at - at / ratio);
         if (rise >= 0) return true;
         if (rise > steepest) steepest = rise, top = i;
         before = after;
