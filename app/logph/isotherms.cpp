@@ -3,6 +3,7 @@
 
 #include "app/logph/families.h"
 #include "app/logph/generators.h"
+#include "app/logph/search.h"
 
 namespace tarvone {
 namespace {
@@ -12,6 +13,12 @@ constexpr int PressureSteps = 99;
 /// Where the gas at T ends: on the dew line, or at the top of the diagram.
 double TopPressure(Drawing& d, double T) {
     return T <= d.ranges.TTop ? Valid(d.fluid.GetSatPressure(T)) : d.ranges.PMax;
+}
+
+/// Just below its critical point a model may have no vapour at the dew pressure, and there no
+/// isotherm of the gas ends on the dew line.
+bool HasDewPoint(Drawing& d, double T) {
+    return T > d.ranges.TTop || IsAvailable(SearchGasVolume(d.fluid, T, d.fluid.GetSatPressure(T)));
 }
 
 /// The labelled stub that carries an isotherm a little way into the dome.
@@ -81,6 +88,7 @@ void DrawIsotherms(Drawing& drawing) {
     double dp = (r.PMax - r.PMin) / PressureSteps;
     const std::vector<double> fromBottom = d.IsothermsBetween(r.TSatPMin, r.TMax);
     for (const double t : d.IsothermsBetween(r.TSatPMin, TCorner)) {
+        if (!HasDewPoint(d, t + ZeroCelsius)) continue;
         if (fromBottom.empty() || t > fromBottom.back()) {
             DrawFromTop(d, t, dp);
         } else if (const double top = TopPressure(d, t + ZeroCelsius); top > r.PMin) {
