@@ -53,6 +53,8 @@ void DrawMixIsotherms(Drawing& d) {
         const double T = t + ZeroCelsius;
         const Boundary bubble = BubblePoint(d.fluid, T);
         const Boundary dew = DewPoint(d.fluid, T);
+        // Just below its critical point a model may have no vapour at the dew pressure.
+        if (!AllValuesValid({bubble.h, bubble.p, dew.h, dew.p})) continue;
         TCurve line = BlendIsothermStyle();
         d.AddPoint(line, bubble.h, bubble.p);
         for (int i = 1; HasFlashModel(d.fluid) && i < TwoPhaseSteps; ++i) {

@@ -62,9 +62,14 @@ GasPoint Drawing::AtTP(double T, double p) const {
 }
 
 GasPoint Drawing::AtPH(double p, double h) const {
+    const GasPoint gas = GasAtPH(p, h);
+    Valid(gas.T);
+    return gas;
+}
+
+GasPoint Drawing::GasAtPH(double p, double h) const {
     GasPoint gas{.p = p, .h = h};
     fluid.FindStatePH(h, p, gas.T, gas.v);
-    Valid(gas.T);
     return gas;
 }
 

@@ -73,6 +73,8 @@ public:
     GasPoint AtTV(double T, double v) const;
     GasPoint AtTP(double T, double p) const;
     GasPoint AtPH(double p, double h) const;
+    /// The same, with T and v NAValue where there is no gas, as inside the dome.
+    GasPoint GasAtPH(double p, double h) const;
     double Entropy(const GasPoint& gas) const { return Valid(fluid.GetEntropy(gas.T, gas.v)); }
 
     /// Throws DiagramFailure when a value is not available, or the diagram has far too many points.

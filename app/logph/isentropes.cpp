@@ -114,7 +114,9 @@ void DrawIsentropes(Drawing& drawing) {
     const double sTop = d.Entropy({r.TTop, r.VTop});
     const double sDew = d.Entropy({r.TSatPMin, r.VSatPMin});
     const double sCritical = d.Entropy({d.fluid.GetCritTemperature(), d.fluid.GetCritVolume()});
-    const double sTopRight = d.Entropy(d.AtPH(r.PMax, r.HAxisMax));
+    // A top right corner inside the dome has no gas, and no isentrope comes down from the top.
+    const GasPoint topRight = d.GasAtPH(r.PMax, r.HAxisMax);
+    const double sTopRight = IsAvailable(topRight.T) ? d.Entropy(topRight) : sTop;
     const double sBottomRight = d.Entropy(d.AtPH(r.PMin, r.HAxisMax));
 
     // From left to right, each kind of line takes over where the one before has stopped.

@@ -89,7 +89,8 @@ private:
 void DrawIsochores(Drawing& drawing) {
     Drawing& d = drawing;
     const LogPhRanges& r = d.ranges;
-    const double vCorner = d.AtPH(r.PMax, r.HAxisMax).v;
+    // A top right corner inside the dome has no gas, and no isochore reaches the top.
+    const double vCorner = d.GasAtPH(r.PMax, r.HAxisMax).v;
     const double vLast = std::max(vCorner, d.AtTP(r.TMax, r.PMin).v);
     const auto next = [&](double v) { return NextIsochoreValue(v, d.settings.IsochoreSeries); };
 

@@ -3,6 +3,7 @@
 
 #include "app/logph/families.h"
 #include "app/logph/generators.h"
+#include "app/logph/search.h"
 
 namespace tarvone {
 namespace {
@@ -12,6 +13,12 @@ constexpr int PressureSteps = 99;
 /// Where the gas at T ends: on the dew line, or at the top of the diagram.
 double TopPressure(Drawing& d, double T) {
     return T <= d.ranges.TTop ? Valid(d.fluid.GetSatPressure(T)) : d.ranges.PMax;
+}
+
+/// Just below its critical point a model may have no vapour at the dew pressure, and there no
+/// isotherm of the gas ends on the dew line.
+bool HasDewPoint(Drawing& d, double T) {
+    return T > d.ranges.TTop || IsAvailable(SearchGasVolume(d.fluid, T, d.fluid.GetSatPressure(T)));
 }
 
 /// The labelled stub that carries an isotherm a little way into the dome.
@@ -74,12 +81,14 @@ void DrawLiquidIsotherm(Drawing& d, double T, double dp) {
 void DrawIsotherms(Drawing& drawing) {
     Drawing& d = drawing;
     const LogPhRanges& r = d.ranges;
-    const double TCorner = d.AtPH(r.PMax, r.HAxisMax).T;
+    // A top right corner inside the dome has no gas; the hottest isotherm then ends lower down.
+    const double TCorner = std::max(r.TMax, d.GasAtPH(r.PMax, r.HAxisMax).T);
 
     // The other isotherms take the pressure step of the last one from the bottom.
     double dp = (r.PMax - r.PMin) / PressureSteps;
     const std::vector<double> fromBottom = d.IsothermsBetween(r.TSatPMin, r.TMax);
-    for (const double t : d.IsothermsBetween(r.TSatPMin, std::max(r.TMax, TCorner))) {
+    for (const double t : d.IsothermsBetween(r.TSatPMin, TCorner)) {
+        if (!HasDewPoint(d, t + ZeroCelsius)) continue;
         if (fromBottom.empty() || t > fromBottom.back()) {
             DrawFromTop(d, t, dp);
         } else if (const double top = TopPressure(d, t + ZeroCelsius); top > r.PMin) {

@@ -33,11 +33,22 @@ double TKmMixture::GetEntropy(double T, double v) const {
 }
 
 double TKmMixture::GetVolume(double T, double p) const {
-    return At(T).GetMolarVolume(Root::Vapour, p) / GetMolarMass();
+    return RootOf(Root::Vapour, T, p);
 }
 
 double TKmMixture::GetLiquidVolume(double T, double p) const {
-    return At(T).GetMolarVolume(Root::Liquid, p) / GetMolarMass();
+    return RootOf(Root::Liquid, T, p);
+}
+
+double TKmMixture::RootOf(Root root, double T, double p) const {
+    const Mixture mixture = At(T);
+    const double M = GetMolarMass();
+    const double V = mixture.GetMolarVolume(root, p);
+    const StateSlopes slopes{.p = p,
+                             .dpdv = M * mixture.GetMolarPressureSlope(V),
+                             .dpdT = mixture.GetMolarPressureTemperatureSlope(V)};
+    const Side side = root == Root::Vapour ? Side::Gas : Side::Liquid;
+    return IsStateOf(side, T, V / M, slopes, false) ? V / M : Undefined;
 }
 
 // Sound knows the true molar mass of the present composition, not the blend's fixed one.
@@ -87,6 +98,12 @@ double TKmMixture::GetSatPressure(double T) {
     return fit_ ? FittedPressure(fit_->dew, T) : DewPoint(Temperature, T).p;
 }
 
+// Without a fit, as GetSatPressure finds it, but keeping no phase.
+double TKmMixture::DewPressure(double T) const {
+    return fit_ ? FittedPressure(fit_->dew, T)
+                : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
+}
+
 double TKmMixture::GetBubblePressure(double T) {
     return fit_ ? FittedPressure(fit_->bubble, T) : BubblePoint(Temperature, T).p;
 }
@@ -102,7 +119,8 @@ double TKmMixture::GetBubbleTemperature(double p) {
 // Along the isobar that ends at the dew point of T.
 double TKmMixture::GetHeatOfEvaporation(double T) {
     const double p = GetSatPressure(T);
-    return NonNegative(GetEnthalpyTP(T, p) - GetSatLiquidEnthalpy(GetBubbleTemperature(p)));
+    return NonNegative(GetEnthalpy(T, SatVapourVolume(T)) -
+                       GetSatLiquidEnthalpy(GetBubbleTemperature(p)));
 }
 
 double TKmMixture::GetSatLiquidVolume(double T) {

@@ -79,10 +79,14 @@ private:
         Answer atTemperature_;
     };
 
+    double DewPressure(double T) const override;
+    bool HasFittedDewPressure() const override { return fit_.has_value(); }
     double SmoothStep(double T, double step) const override {
         return equation_.SmoothStep(T, step);
     }
     Mixture At(double T) const { return {equation_, T, Composition}; }
+    /// The volume of the root, where it is a state of its side.
+    double RootOf(Root root, double T, double p) const;
     TwoPhaseRange RangeAt(Variable given, double value);
 
     // These keep the phase compositions that they find.

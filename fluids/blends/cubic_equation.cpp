@@ -123,7 +123,16 @@ double Mixture::GetMolarVolume(Root root, double p) const {
 }
 
 double Mixture::GetMolarPressure(double V) const {
-    return R * T_ / FreeVolume(V) - a_ / (V * (V + b_) + c_ * (V - b_));
+    return R * T_ / FreeVolume(V) - a_ / AttractionDenominator(V);
+}
+
+double Mixture::GetMolarPressureSlope(double V) const {
+    return -R * T_ / Square(FreeVolume(V)) +
+           a_ * (2 * V + b_ + c_) / Square(AttractionDenominator(V));
+}
+
+double Mixture::GetMolarPressureTemperatureSlope(double V) const {
+    return R / FreeVolume(V) - aSlope_ / AttractionDenominator(V);
 }
 
 double Mixture::AttractionIntegral(double V) const {

@@ -74,12 +74,15 @@ public:
 
     // Undefined where V is not above the co-volume.
     double GetMolarPressure(double V) const;
+    double GetMolarPressureSlope(double V) const;             // (∂p/∂V)_T, Pa kmol/m³
+    double GetMolarPressureTemperatureSlope(double V) const;  // (∂p/∂T)_V, Pa/K
     double GetMolarEnthalpy(double V) const;
     double GetMolarEntropy(double V) const;
     ComponentValues GetFugacities(double V) const;  // Pa
 
 private:
     double FreeVolume(double V) const { return Positive(V - b_); }
+    double AttractionDenominator(double V) const { return V * (V + b_) + c_ * (V - b_); }
     /// The integral of 1 / (V (V + b) + c (V - b)) from V to infinity.
     double AttractionIntegral(double V) const;
 

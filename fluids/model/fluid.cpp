@@ -47,8 +47,23 @@ double TKm::SatVapourVolume(double T) {
 }
 
 // Clapeyron's equation. Close to the critical point the two fitted volumes can cross.
-double TKm::GetHeatOfEvaporation(double T) {
+double TKm::ClapeyronHeat(double T) {
     return NonNegative(T * GetSatPressureSlope(T) * (SatVapourVolume(T) - GetSatLiquidVolume(T)));
+}
+
+// Far below Tc, where the vapour is thin, the fits can disagree so much that the liquid's
+// enthalpy, which is the vapour's less r, falls as T rises. There r is not the heat of
+// evaporation of any fluid, nor h' and s' a liquid's. The test costs a second saturated state,
+// and is made only that far down.
+double TKm::GetHeatOfEvaporation(double T) {
+    constexpr double ThinVapour = 0.4;  // T / Tc below which the fits may disagree so
+    const double r = ClapeyronHeat(T);
+    if (T >= ThinVapour * GetCritTemperature()) return r;
+
+    const double warmer = T + LiquidCpStep;
+    const double rise = GetEnthalpy(warmer, SatVapourVolume(warmer)) - ClapeyronHeat(warmer) -
+                        (GetEnthalpy(T, SatVapourVolume(T)) - r);
+    return rise > 0 ? r : Undefined;
 }
 
 double TKm::GetSatLiquidEnthalpy(double T) {

@@ -7,6 +7,9 @@
 
 namespace tarvone {
 
+/// The two sides of the saturation dome. Above the critical point the gas is all there is.
+enum class Side { Liquid, Gas };
+
 struct GasState {
     double T = Undefined;
     double v = Undefined;
@@ -124,8 +127,40 @@ protected:
     /// The speed of sound from the slope of the isotherm over the relative step given.
     double SoundVelocity(double T, double v, double p, double volumeStep) const;
 
-    /// Newton's method in v on the equation of state.
-    double SolveVolume(double T, double p, const VolumeSearch& search) const;
+    /// The saturated vapour's volume: Undefined where the model has no vapour at the dew point.
+    double SatVapourVolume(double T);
+
+    /// Newton's method in v on the equation of state, for a state of the side.
+    double SolveVolume(double T, double p, const VolumeSearch& search, Side side) const;
+
+    /// What a state is judged by, in SI units: the slopes that its search has at hand.
+    struct StateSlopes {
+        double p;
+        double dpdv;  // (∂p/∂v)_T
+        double dpdT;  // (∂p/∂T)_v
+        double cv;    // where T was sought
+    };
+
+    /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
+    /// stable, that is (∂p/∂v)_T < 0 and, where T was sought, cv > 0. A gas also has
+    /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
+    /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
+    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. A
+    /// temperature that was sought, not given, must also lie no lower than the model reaches, and
+    /// below Tc and pc no lower than the dew point: inside the dome there is no gas. Every
+    /// inversion accepts its root through this test alone.
+    bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
+                   bool soughtTemperature) const;
+
+    /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
+    /// it just below Tc.
+    virtual double GasPressureLimit(double) const { return GetCritPressure(); }
+
+    /// Whether GetSatPressure is a fit, not a dew point of the equation of state.
+    virtual bool HasFittedDewPressure() const { return true; }
+
+    /// The pressure at which the gas at T below Tc begins to condense.
+    virtual double DewPressure(double T) const = 0;
 
     /// Newton's method in T and v on the pressure and one more property.
     GasState SolveState(Property property, double target, double p, StateSearch search) const;
@@ -144,7 +179,8 @@ private:
                           const StateSearch& search) const;
     double SolveTemperature(Property property, double target, double v) const;
     double SolveIsochore(double v, double p, double T) const;
-    double SatVapourVolume(double T);
+    double ClapeyronHeat(double T);
+    bool OnVapourBranch(double T, double v) const;
 
     const RefrigerantRow& row_;
     FluidConstants constants_;

@@ -50,17 +50,20 @@ double TKm::GetSatTemperature(double p) {
     return Undefined;
 }
 
+// Where the first start leads to a root that is no state, the other may lead to one that is.
 double TKm::GetVolume(double T, double p) const {
     const double vc = GetCritVolume();
-    const bool dense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
-    return SolveVolume(T, p,
-                       {.start = dense ? 0.5 * vc : GasConstant() * T / p,
-                        .scale = vc,
-                        .flatShift = 0.0005,
-                        .damping = dense ? Damping{0.1, 21} : Damping{0.2, 11}});
+    const VolumeSearch thin{
+        .start = GasConstant() * T / p, .scale = vc, .flatShift = 0.0005, .damping = {0.2, 11}};
+    const VolumeSearch dense{
+        .start = 0.5 * vc, .scale = vc, .flatShift = 0.0005, .damping = {0.1, 21}};
+    const bool isDense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
+
+    const double v = SolveVolume(T, p, isDense ? dense : thin, Side::Gas);
+    return std::isnan(v) ? SolveVolume(T, p, isDense ? thin : dense, Side::Gas) : v;
 }
 
-double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
+double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side side) const {
     const double relativeStep = 0.001 * search.scale;
     double v = search.start;
     for (int pass = 0; pass < MaxVolumePasses; ++pass) {
@@ -68,10 +71,17 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
         const double dv = relativeStep * v;
         const double slope = (GetPressure(T, v + dv) - p - f) / dv;
         const bool pressureMet = std::abs(f / p) < RelativeTolerance;
+        // The slopes at v are those of the root, within the tolerance.
+        const auto accept = [&](double root) {
+            const double dT = SmoothStep(T, TemperatureStep);
+            const double dpdT = side == Side::Gas ? (GetPressure(T + dT, v) - p - f) / dT : 0;
+            const StateSlopes slopes{.p = p + f, .dpdv = slope, .dpdT = dpdT};
+            return IsStateOf(side, T, root, slopes, false) ? root : Undefined;
+        };
 
         // Below 1 Pa the whole isotherm is that shallow, without being flat.
         if (std::abs(slope) < FlatPressureSlope && std::abs(slope) < 0.1 * p / v) {
-            if (pressureMet) return v;
+            if (pressureMet) return accept(v);
             v *= 1 + std::copysign(search.flatShift * search.scale, slope);
         } else {
             const double fullStep = -f / slope;
@@ -79,8 +89,7 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search) const {
             // Ending with a full step makes the result smooth in T and p, whichever pass it is
             // reached in. The heat capacities, which are difference quotients, depend on that.
             if (pressureMet && std::abs(step) < RelativeTolerance * search.start) {
-                // A root at which compression lowers the pressure is no state of any fluid.
-                return slope < 0 ? Positive(v + fullStep) : Undefined;
+                return accept(v + fullStep);
             }
             v += step;
         }
@@ -129,14 +138,20 @@ GasState TKm::IterateState(Property property, double target, double p,
             search.damping(pass) / (caloric.dT * pressure.dv - caloric.dv * pressure.dT);
         const double dT = -scale * (miss * pressure.dv - dp * caloric.dv);
         const double dv = -scale * (dp * caloric.dT - miss * pressure.dT);
+        if (std::abs(dT) < TemperatureTolerance && std::abs(dv) < volumeTolerance &&
+            std::abs(dp) < RelativeTolerance * p && std::abs(miss) < search.tolerance) {
+            // The slopes of the last pass are those of the state, within the tolerances.
+            const double dudT =
+                property == &TKm::GetEntropy ? T * caloric.dT : caloric.dT - v * pressure.dT;
+            const StateSlopes slopes{
+                .p = pressure.value, .dpdv = pressure.dv, .dpdT = pressure.dT, .cv = dudT};
+            T = Positive(T + dT);
+            v += dv;
+            return IsStateOf(Side::Gas, T, v, slopes, true) ? GasState{T, v} : GasState{};
+        }
         T = Positive(T + dT);
         v += dv;
         if (std::isnan(T)) break;
-        if (std::abs(dT) < TemperatureTolerance && std::abs(dv) < volumeTolerance &&
-            std::abs(dp) < RelativeTolerance * p && std::abs(miss) < search.tolerance) {
-            // Thousands of kelvin up, where the fitted heat capacity is negative, lie false roots.
-            return caloric.dT > 0 ? GasState{T, v} : GasState{};
-        }
         if (search.restartsNegativeVolume && v < 0) v = 0.5 * GetCritVolume();
     }
     return {};
@@ -160,7 +175,10 @@ double TKm::SolveIsochore(double v, double p, double T) const {
         T += dT;
         if (std::abs(f / p) < RelativeTolerance && std::abs(dT) < Step) {
             // Where the pressure falls with the temperature the equation is far out of its range.
-            return slope > 0 ? Positive(T) : Undefined;
+            const double dv = 0.001 * v;
+            const StateSlopes slopes{
+                .p = p + f, .dpdv = (GetPressure(T - dT, v + dv) - p - f) / dv, .dpdT = slope};
+            return IsStateOf(Side::Gas, T, v, slopes, false) ? Positive(T) : Undefined;
         }
     }
     return Undefined;
@@ -216,7 +234,8 @@ SaturatedVapour TKm::GetSatStateFromEntropy(double s) {
     constexpr double Step = 0.1;        // K
     constexpr double Tolerance = 0.05;  // K
 
-    double T = 0.8 * GetCritTemperature();
+    const double Tc = GetCritTemperature();
+    double T = 0.8 * Tc;
     for (int pass = 0; pass < PassLimit && T > 0; ++pass) {
         const double p = GetSatPressure(T);
         const double v = GetVolume(T, p);
@@ -224,7 +243,10 @@ SaturatedVapour TKm::GetSatStateFromEntropy(double s) {
         const double step = SmoothStep(T, Step);
         const double slope = (GetEntropy(T + step, SatVapourVolume(T + step)) - value) / step;
         const double dT = (s - value) / slope;
-        T += Cautious(pass) * dT;
+        // No vapour is saturated above Tc: where the entropy asks for more, the search ends
+        // there without a state.
+        const double next = T + Cautious(pass) * dT;
+        T = next < Tc ? next : (T + Tc) / 2;
         if (std::abs(dT) <= Tolerance && std::abs(s - value) <= EntropyTolerance) return {T, p, v};
     }
     return {};

@@ -9,11 +9,17 @@ double Evaluate(TransportFit fit, double T) {
 
 }  // namespace
 
+// Compression makes a liquid denser: a root much lighter than the saturated liquid is the vapour's,
+// or the equation's far outside its range.
 double PureFluid::GetLiquidVolume(double T, double p) const {
+    constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
     if (T > GetCritTemperature()) return Undefined;
     const double saturated = LiquidVolume(T);
-    return SolveVolume(
-        T, p, {.start = saturated, .scale = saturated, .flatShift = 0.0001, .damping = {0.2, 11}});
+    const double v = SolveVolume(
+        T, p, {.start = saturated, .scale = saturated, .flatShift = 0.0001, .damping = {0.2, 11}},
+        Side::Liquid);
+    const bool compressed = p >= VapourPressure(T);
+    return compressed && !(v <= FitAllowance * saturated) ? Undefined : v;
 }
 
 double PureFluid::GasTransport(const GasTransportFit& fit, double T, double p) const {

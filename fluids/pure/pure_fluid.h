@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "fluids/model/fluid.h"
 #include "fluids/pure/transport.h"
 
@@ -18,6 +20,11 @@ public:
     double GetLiquidConductivity(double T) const final;
 
 protected:
+    double DewPressure(double T) const final { return VapourPressure(T); }
+    double GasPressureLimit(double T) const final {
+        return std::max(GetCritPressure(), VapourPressure(T));
+    }
+
     /// Above this T / Tc a saturation fit gives its value at the critical point.
     static constexpr double NearlyCritical = 0.999999;
 

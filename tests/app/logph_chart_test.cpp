@@ -149,13 +149,15 @@ TEST(LogPhChart, IsBuiltFromAwkwardButSoundSettings) {
         const char* name;
         double PMin, PMax, TMax, TStep, SStep;
     } cases[] = {
-        {"R407C", 1, 46, 150, 10, 50},  // no dew point at the top, though below the critical one
-        {"R12", 1, 42, 130, 10, 20},    // no volume on the critical isotherm
-        {"R502", 1, 42, 140, 20, 100},  // a false one
-        {"R134a", 2, 75, 120, 2, 20},   // none on the isotherm just above it
-        {"R11", 0.2, 26, 90, 10, 25},   // no dew point for an entropy
-        {"R23", 1, 60, 240, 20, 50},    // no temperature for a volume and an entropy
-        {"R718", 0.2, 200, 70, 5, 50},  // long isotherms after a very short one
+        {"R407C", 1, 46, 150, 10, 50},     // no dew point at the top, though below the critical one
+        {"R12", 1, 42, 130, 10, 20},       // no volume on the critical isotherm
+        {"R502", 1, 42, 140, 20, 100},     // a false one
+        {"R134a", 2, 75, 120, 2, 20},      // none on the isotherm just above it
+        {"R11", 0.2, 26, 90, 10, 25},      // no dew point for an entropy
+        {"R23", 1, 60, 240, 20, 50},       // no temperature for a volume and an entropy
+        {"R718", 0.2, 200, 70, 5, 50},     // long isotherms after a very short one
+        {"R404A", 0.5, 40, 150, 0.5, 50},  // no vapour at the dew points of the top isotherms
+        {"R11", 0.05, 60, 250, 1, 50},     // no vapour where the dew pressure exceeds pc
     };
     for (const auto& c : cases) {
         const auto change = [&](LogPhSettings& s) {

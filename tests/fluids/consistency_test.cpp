@@ -12,11 +12,13 @@ namespace {
 
 class EveryFluid : public testing::TestWithParam<std::string> {
 protected:
-    /// From the lowest temperature to 0.95 Tc.
-    std::vector<double> SaturationTemperatures(int count = 25) const {
+    /// From the lowest temperature at which the model has a liquid to 0.95 Tc.
+    std::vector<double> SaturationTemperatures(int count = 25) {
+        double lowest = fluid.GetTMin();
+        while (!IsAvailable(fluid.GetHeatOfEvaporation(lowest)) && lowest < 0.5 * Tc) lowest += 1;
         std::vector<double> temperatures;
         for (int i = 0; i < count; ++i)
-            temperatures.push_back(std::lerp(fluid.GetTMin(), 0.95 * Tc, i / (count - 1.0)));
+            temperatures.push_back(std::lerp(lowest, 0.95 * Tc, i / (count - 1.0)));
         return temperatures;
     }
 
@@ -122,6 +124,106 @@ TEST_P(EveryFluid, FlashesSatisfyTheirBalances) {
         fluid.FlashTH(T, h, sameP, sameQ);
         EXPECT_NEAR(sameP, p, 0.003 * p + (hasGlide ? 200 : 0));
         EXPECT_NEAR(sameQ, q, 0.005);
+    }
+}
+
+// Near the critical point a model may have no vapour at its dew pressure, but where it gives one,
+// that vapour is thinner than the liquid and its heat of evaporation shrinks smoothly.
+TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
+    constexpr double Step = 0.005;  // K
+    double rBefore = NAValue, vBefore = NAValue, rFar = NAValue;
+    for (double T = Tc - 2; T < Tc - 0.0099; T += Step) {
+        const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
+        const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
+        SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
+        if (AllValuesValid({vg, vl})) EXPECT_GT(vg, vl);
+        // No equation of state makes it vanish much faster than the root of the distance to Tc;
+        // a blend's dew line bends a little, for it does not end at Tc.
+        if (AllValuesValid({r, rFar})) EXPECT_GT(r, 0.25 * rFar * std::sqrt((Tc - T) / 2)) << r;
+        if (!IsAvailable(rFar)) rFar = r;
+        if (IsAvailable(r)) EXPECT_GT(r, 0);
+        if (AllValuesValid({r, rBefore})) EXPECT_GT(r, 0.5 * rBefore);
+        if (AllValuesValid({vg, vBefore})) EXPECT_GT(vg, 0.9 * vBefore);
+        if (HasFailure()) return;
+        rBefore = r;
+        vBefore = vg;
+    }
+}
+
+// Compression raises the pressure, and so does heating at constant volume: a root of the equation
+// of state that breaks either law is no state, and the volume is not available there.
+TEST_P(EveryFluid, VolumesAreStable) {
+    const double pc = fluid.GetCritPressure();
+    for (double T = 0.77 * Tc; T < 1.15 * Tc; T += 0.01 * Tc) {
+        for (double p = 0.3 * pc; p < 2.5 * pc; p *= 1.05) {
+            const bool compressedLiquid = T < Tc && p >= fluid.GetSatPressure(T);
+            const double v = compressedLiquid ? fluid.GetLiquidVolume(T, p) : fluid.GetVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
+            EXPECT_GT(fluid.GetPressure(T, 0.9999 * v), fluid.GetPressure(T, v));
+            if (!compressedLiquid)
+                EXPECT_GT(fluid.GetPressure(T + 0.01, v), fluid.GetPressure(T, v));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A liquid is no lighter than at its bubble point, but for the error of the fitted volume.
+TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
+    for (const double T : SaturationTemperatures(12)) {
+        const double bubble = fluid.GetBubblePressure(T), vl = fluid.GetSatLiquidVolume(T);
+        for (double p = bubble; p < 3 * fluid.GetPMax(); p *= 1.5) {
+            const double v = fluid.GetLiquidVolume(T, p);
+            if (IsAvailable(v)) EXPECT_LE(v, 1.05 * vl) << T << " K, " << p << " Pa";
+        }
+    }
+}
+
+// Below the critical pressure an enthalpy or an entropy between those of the two saturated phases
+// belongs to a two-phase state, never to a gas.
+TEST_P(EveryFluid, InsideTheDomeThereIsNoGas) {
+    for (double p = std::max(fluid.GetPMin(), 1.0); p < 0.97 * fluid.GetCritPressure(); p *= 1.6) {
+        const double dewT = fluid.GetSatTemperature(p), bubbleT = fluid.GetBubbleTemperature(p);
+        const double hl = fluid.GetSatLiquidEnthalpy(bubbleT),
+                     sl = fluid.GetSatLiquidEntropy(bubbleT);
+        const double hv = fluid.GetEnthalpyTP(dewT, p), sv = fluid.GetEntropyTP(dewT, p);
+        if (!AllValuesValid({hl, sl, hv, sv})) continue;
+        for (const double q : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(testing::Message() << p << " Pa, quality " << q);
+            double T, v;
+            fluid.FindStatePH(std::lerp(hl, hv, q), p, T, v);
+            EXPECT_EQ(T, NAValue);
+            EXPECT_EQ(v, NAValue);
+            fluid.FindStatePS(std::lerp(sl, sv, q), p, T, v);
+            EXPECT_EQ(T, NAValue);
+            EXPECT_EQ(v, NAValue);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// A liquid's heat capacity is positive: where the fits give a falling h', there is no h'.
+TEST_P(EveryFluid, SaturatedLiquidEnthalpyRisesWithTemperature) {
+    double before = NAValue;
+    for (double T = fluid.GetTMin(); T < Tc - 1; T += 0.5) {
+        const double h = fluid.GetSatLiquidEnthalpy(T);
+        if (AllValuesValid({h, before})) ASSERT_GT(h, before) << T;
+        before = h;
+    }
+}
+
+// For an entropy that no saturated vapour has, there is no state, rather than one above Tc.
+TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
+    const double T0 = 0.9 * Tc, s0 = fluid.GetEntropyTP(T0, fluid.GetSatPressure(T0));
+    for (double s = 0.5 * s0; s < 1.5 * s0; s += 0.02 * s0) {
+        double T, p, v;
+        fluid.GetSatStateFromEntropy(s, T, p, v);
+        if (!IsAvailable(T)) continue;
+        SCOPED_TRACE(testing::Message() << s << " J/(kg K)");
+        EXPECT_LT(T, Tc);
+        EXPECT_NEAR(p, fluid.GetSatPressure(T), 0.01 * p);
+        EXPECT_NEAR(fluid.GetEntropy(T, v), s, 2);
+        if (HasFailure()) return;
     }
 }
 

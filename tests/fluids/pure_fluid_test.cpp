@@ -51,8 +51,11 @@ TEST(PureFluid, BoilsRightUpToTheEndOfItsVapourPressureFit) {
 }
 
 TEST(PureFluid, DenseGasDoesNotLeadToAFalseRoot) {
+    // From its dense start the search meets a root where compression lowers the pressure.
     const TRefrigerant r502 = Fluid("R502");
-    EXPECT_EQ(r502.GetVolume(r502.GetCritTemperature(), 42e5), NAValue);
+    const double Tc = r502.GetCritTemperature(), v = r502.GetVolume(Tc, 42e5);
+    EXPECT_NEAR(r502.GetPressure(Tc, v), 42e5, 1);
+    EXPECT_GT(r502.GetPressure(Tc, 0.999 * v), 42e5);
 
     TRefrigerant propane = Fluid("R290"), ammonia = Fluid("R717");
     for (double T = 371; T < 390; T += 0.1) {
@@ -61,6 +64,18 @@ TEST(PureFluid, DenseGasDoesNotLeadToAFalseRoot) {
         ASSERT_NEAR(found, T, 0.01);
     }
     EXPECT_NEAR(ammonia.GetTemperaturePV(ammonia.GetVolume(413, 120.5e5), 120.5e5), 413, 0.01);
+}
+
+// These equations hold in the liquid, which the diagrams draw with them.
+TEST(PureFluid, SomeEquationsGiveCompressedLiquids) {
+    for (const auto& [rNumber, T] : {std::pair("R744", 270.0), std::pair("R717", 300.0),
+                                     std::pair("R290", 300.0), std::pair("R718", 400.0)}) {
+        TRefrigerant fluid = Fluid(rNumber);
+        const double vl = fluid.GetSatLiquidVolume(T);
+        const double v = fluid.GetLiquidVolume(T, 2 * fluid.GetSatPressure(T));
+        EXPECT_LT(v, vl) << rNumber;
+        EXPECT_GT(v, 0.9 * vl) << rNumber;
+    }
 }
 
 TEST(PureFluid, AFlashOutsideTheDomeExtrapolatesTheQuality) {
