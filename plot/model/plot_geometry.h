@@ -43,7 +43,7 @@ struct PlotGeometry {
     Range YRange;
     bool XLog = false;
     bool YLog = false;
-    double PixelsPerMmX = 0;
+    double PixelsPerMmX = 0;  ///< of the margins: the canvas's, times the zoom on the page
     double PixelsPerMmY = 0;
 
     /// The plot area; its outermost pixels are those of the axes and the border.

@@ -3,6 +3,9 @@
 namespace tarvone {
 
 PlotGeometry PlotModel::GetGeometry() const {
+    // On the page the margins, and with them the distances of texts from the plot area, grow with
+    // the zoom.
+    const double zoom = PlotSettings.Wysiwyg ? PlotSettings.Zoom : 1;
     return {.XLeft = PlotSettings.XLeft.Pixels(),
             .XRight = PlotSettings.XRight.Pixels(),
             .YTop = PlotSettings.YTop.Pixels(),
@@ -13,8 +16,8 @@ PlotGeometry PlotModel::GetGeometry() const {
             .YRange = YAxis.Limits(),
             .XLog = XAxis.IsLog(),
             .YLog = YAxis.IsLog(),
-            .PixelsPerMmX = PlotSettings.PixelsPerMmX,
-            .PixelsPerMmY = PlotSettings.PixelsPerMmY};
+            .PixelsPerMmX = zoom * PlotSettings.PixelsPerMmX,
+            .PixelsPerMmY = zoom * PlotSettings.PixelsPerMmY};
 }
 
 void PlotModel::Layout(Canvas& canvas, QSize size) {

@@ -240,6 +240,22 @@ TEST_F(HostedPlot, ThePageTrueModeGivesBackEveryPixelOfAScreenText) {
     EXPECT_TRUE(plot.Model() == before);
 }
 
+TEST_F(HostedPlot, AScreenTextInAMarginKeepsItsDistanceAtAnyZoomOfThePage) {
+    Show();
+    container.SetWysiwyg(true);
+    const auto addBesideTheFrame = [&](int distance) {
+        const QRect frame = plot.GetGeometry().Frame();
+        plot.AddText("t", frame.left() - distance, frame.center().y(), 0, TextAlignment::BottomLeft,
+                     TTextAnchor::TheScreen);
+    };
+    addBesideTheFrame(20);
+    container.Zoom(2);
+    addBesideTheFrame(40);  // as far on paper as the first
+    container.SetWysiwyg(false);
+    const TTextList& texts = plot.Model().Texts;
+    EXPECT_NEAR(texts.At(texts.Count()).X, texts.At(texts.Count() - 1).X, 1);
+}
+
 TEST_F(HostedPlot, KeysScrollOnlyWithThePointerAtAnEdgeOfThePlot) {
     Show();
     container.Zoom(2);
