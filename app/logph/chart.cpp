@@ -5,6 +5,7 @@
 #include "app/common/credits.h"
 #include "app/diagram/diagram_style.h"
 #include "app/logph/generators.h"
+#include "plot/model/dialog_limits.h"
 
 namespace tarvone {
 namespace {
@@ -26,9 +27,10 @@ void SetUpEnthalpyAxis(TLogLinAxis& axis, double step, const LogPhRanges& r, Can
     axis.MajorTickLength.UnitValue = 0;
     axis.LabelNumDec.IntValue = DecimalsFor(axis.cMin.Value, DecimalsFor(step, 0));
 
-    // The labels of the lines stand between the frame and the numbers.
+    // The labels of the lines stand between the frame and the numbers; on a screen of very many
+    // pixels no further than the axis dialog offers, so that the diagram's files read back.
     axis.LabelFont.ApplyToCanvas(canvas);
-    axis.TickNumSpace.UnitValue = Round(2.5 * canvas.TextHeight());
+    axis.TickNumSpace.UnitValue = std::min(Round(2.5 * canvas.TextHeight()), LengthBounds.max);
 }
 
 void SetUpPressureAxis(TLogLinAxis& axis, const LogPhSettings& s, const TRefrigerant& fluid) {
