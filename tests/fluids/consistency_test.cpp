@@ -136,14 +136,24 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
         const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
-        if (AllValuesValid({vg, vl})) EXPECT_GT(vg, vl);
+        if (AllValuesValid({vg, vl})) {
+            EXPECT_GT(vg, vl);
+        }
         // No equation of state makes it vanish much faster than the root of the distance to Tc;
         // a blend's dew line bends a little, for it does not end at Tc.
-        if (AllValuesValid({r, rFar})) EXPECT_GT(r, 0.25 * rFar * std::sqrt((Tc - T) / 2)) << r;
+        if (AllValuesValid({r, rFar})) {
+            EXPECT_GT(r, 0.25 * rFar * std::sqrt((Tc - T) / 2)) << r;
+        }
         if (!IsAvailable(rFar)) rFar = r;
-        if (IsAvailable(r)) EXPECT_GT(r, 0);
-        if (AllValuesValid({r, rBefore})) EXPECT_GT(r, 0.5 * rBefore);
-        if (AllValuesValid({vg, vBefore})) EXPECT_GT(vg, 0.9 * vBefore);
+        if (IsAvailable(r)) {
+            EXPECT_GT(r, 0);
+        }
+        if (AllValuesValid({r, rBefore})) {
+            EXPECT_GT(r, 0.5 * rBefore);
+        }
+        if (AllValuesValid({vg, vBefore})) {
+            EXPECT_GT(vg, 0.9 * vBefore);
+        }
         if (HasFailure()) return;
         rBefore = r;
         vBefore = vg;
@@ -161,8 +171,9 @@ TEST_P(EveryFluid, VolumesAreStable) {
             if (!IsAvailable(v)) continue;
             SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
             EXPECT_GT(fluid.GetPressure(T, 0.9999 * v), fluid.GetPressure(T, v));
-            if (!compressedLiquid)
+            if (!compressedLiquid) {
                 EXPECT_GT(fluid.GetPressure(T + 0.01, v), fluid.GetPressure(T, v));
+            }
             if (HasFailure()) return;
         }
     }
@@ -174,7 +185,9 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
         const double bubble = fluid.GetBubblePressure(T), vl = fluid.GetSatLiquidVolume(T);
         for (double p = bubble; p < 3 * fluid.GetPMax(); p *= 1.5) {
             const double v = fluid.GetLiquidVolume(T, p);
-            if (IsAvailable(v)) EXPECT_LE(v, 1.05 * vl) << T << " K, " << p << " Pa";
+            if (IsAvailable(v)) {
+                EXPECT_LE(v, 1.05 * vl) << T << " K, " << p << " Pa";
+            }
         }
     }
 }
@@ -207,7 +220,9 @@ TEST_P(EveryFluid, SaturatedLiquidEnthalpyRisesWithTemperature) {
     double before = NAValue;
     for (double T = fluid.GetTMin(); T < Tc - 1; T += 0.5) {
         const double h = fluid.GetSatLiquidEnthalpy(T);
-        if (AllValuesValid({h, before})) ASSERT_GT(h, before) << T;
+        if (AllValuesValid({h, before})) {
+            ASSERT_GT(h, before) << T;
+        }
         before = h;
     }
 }
