@@ -182,7 +182,7 @@ TEST(LogPhChart, NoIsentropeOfTheGasStraysIntoTheDome) {
 // Butane's dew line leans to the right: isentropes that enter it at the top leave it below.
 TEST(LogPhChart, WetIsentropesLeaveTheDomeBelowOnlyAboveTheFirstEntropyThere) {
     TRefrigerant fluid = Fluid("R600");
-    for (const auto [step, lines] : {std::pair{50.0, 3}, {100.0, 0}}) {
+    for (const auto& [step, lines] : {std::pair{50.0, 3}, {100.0, 0}}) {
         const PlotModel chart = Chart(fluid, [&](auto& s) { s.SStep = step; });
         const double bottom = chart.YAxis.cMin.Value;
         int fromBottomIntoDome = 0;
