@@ -31,12 +31,30 @@ public:
         double T = 0;
         double v = 0;
         fluid_.FindStatePH(h, pIn, T, v);
-        fluid_.FindStatePS(fluid_.GetEntropy(T, v), pOut, T, v);
-        return h + (Known(fluid_.GetEnthalpy(T, v)) - h) / efficiency;
+        return h + (IsentropicEnthalpy(fluid_.GetEntropy(T, v), pOut) - h) / efficiency;
     }
 
 private:
     static double Known(double value) { return value < NAThreshold ? NAN : value; }
+
+    /// The isentrope of some fluids, butane and isobutane among them, that starts at a saturated
+    /// vapour ends inside the dome. Where the dome is isothermal at p, as that of a pure fluid, its
+    /// state there is the saturated liquid's with T (s - s') more enthalpy. A zeotrope's is not
+    /// available.
+    double IsentropicEnthalpy(double s, double p) {
+        double T = 0;
+        double v = 0;
+        fluid_.FindStatePS(s, p, T, v);
+        if (IsAvailable(T)) return Known(fluid_.GetEnthalpy(T, v));
+
+        const double TDew = fluid_.GetSatTemperature(p);
+        if (!IsAvailable(TDew) || fluid_.GetBubbleTemperature(p) != TDew) return NAN;
+        const double sDew = fluid_.GetEntropyTP(TDew, p);
+        const double hLiquid = fluid_.GetSatLiquidEnthalpy(TDew);
+        const double sLiquid = fluid_.GetSatLiquidEntropy(TDew);
+        if (!AllValuesValid({sDew, hLiquid, sLiquid}) || s < sLiquid || s > sDew) return NAN;
+        return hLiquid + TDew * (s - sLiquid);
+    }
 
     TRefrigerant& fluid_;
 };

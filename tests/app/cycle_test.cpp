@@ -74,6 +74,26 @@ TEST(Cycle, TheEnergyBalanceClosesForEveryType) {
     }
 }
 
+// Compressing a saturated vapour of butane or isobutane isentropically ends inside the dome.
+TEST(Cycle, AnIsentropeThatEndsInsideTheDomeEndsAtItsTwoPhaseState) {
+    for (const char* name : {"R600", "R600a"}) {
+        const CycleRecord c = Calculated({.Tc = 40, .Te = -10, .NisLow = 0.7}, name);
+        TRefrigerant fluid;
+        fluid.SetRNumber(name);
+        double T = 0;
+        double v = 0;
+        fluid.FindStatePH(c.H[1], c.P[1], T, v);
+        double TWet = 0;
+        double quality = 0;
+        fluid.FlashPS(c.P[2], fluid.GetEntropy(T, v), TWet, quality);
+        ASSERT_GT(quality, 0.9) << name;
+        ASSERT_LT(quality, 1) << name;
+        const double isentropic =
+            fluid.GetSatLiquidEnthalpy(TWet) + quality * fluid.GetHeatOfEvaporation(TWet);
+        EXPECT_NEAR(c.H[2], c.H[1] + (isentropic - c.H[1]) / 0.7, 1) << name;
+    }
+}
+
 TEST(Cycle, EachPressureDropActsWhereItLies) {
     const CycleRecord c = Calculated(Lossy(IntermediateLoad));
     const std::tuple<int, int, double> drops[] = {{6, 1, 0.05},  {2, 3, 0.15}, {5, 6, 0.1},
