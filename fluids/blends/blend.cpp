@@ -104,6 +104,15 @@ double TKmMixture::DewPressure(double T) const {
                 : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
 }
 
+// A fitted dew pressure lies a little off the equation's own dew point, which GetSatTemperature
+// gives, and the equation's vapour reaches down to that: where the fit says that the gas condenses,
+// the equation has the last word. Asking it only then keeps the test cheap.
+bool TKmMixture::Condenses(double T, double p) const {
+    if (!TKm::Condenses(T, p)) return false;
+    return !fit_ ||
+           p > (1 + PressureMargin) * CalcDewPoint(equation_, Temperature, T, Composition).at.p;
+}
+
 double TKmMixture::GetBubblePressure(double T) {
     return fit_ ? FittedPressure(fit_->bubble, T) : BubblePoint(Temperature, T).p;
 }

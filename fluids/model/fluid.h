@@ -162,6 +162,14 @@ protected:
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;
 
+    /// Relative; more than a root's pressure may miss that asked for.
+    static constexpr double PressureMargin = 1e-3;
+
+    /// Whether the gas at T below Tc would condense at p, which lies then inside the dome.
+    virtual bool Condenses(double T, double p) const {
+        return p > (1 + PressureMargin) * DewPressure(T);
+    }
+
     /// Newton's method in T and v on the pressure and one more property.
     GasState SolveState(Property property, double target, double p, StateSearch search) const;
 

@@ -19,9 +19,6 @@ constexpr double FarFromCritical = 3;
 /// the critical point, and above every co-volume.
 constexpr double LoopSearchFrom = 0.5;
 
-/// Relative; more than a root's pressure may miss that asked for.
-constexpr double PressureMargin = 1e-3;
-
 constexpr int LoopScanPoints = 24;
 constexpr int LoopRefinements = 16;
 
@@ -40,8 +37,7 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
     const double vc = GetCritVolume();
     const bool belowCritical = p < GetCritPressure();
     if (v <= vc && (belowCritical || p <= (1 + PressureMargin) * GasPressureLimit(T))) return false;
-    if (soughtTemperature && belowCritical && p > (1 + PressureMargin) * DewPressure(T))
-        return false;
+    if (soughtTemperature && belowCritical && Condenses(T, p)) return false;
 
     // Just below Tc a fitted dew pressure may lie where the equation has no loop left: its only
     // root there is the liquid's, even on the thin side of the critical volume. A dew point that

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/units.h"
 #include "app/cycle/calculation.h"
 #include "app/cycle/cycle_curve.h"
 #include "app/cycle/report.h"
@@ -71,6 +72,16 @@ TEST(Cycle, TheEnergyBalanceClosesForEveryType) {
             EXPECT_NEAR(c.COP, loads / works, 1e-12);
             for (const TCoordinate point : CycleCurve(c, 1, 1e5)) EXPECT_GT(point.y, 1) << name;
         }
+    }
+}
+
+TEST(Cycle, SaturatedSuctionGasOfEveryFluidIsAState) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        const double Tc = std::min(40.0, fluid.GetCritTemperature() - ZeroCelsius - 10);
+        const auto outcome = CalculateCycle({.Tc = Tc, .Te = Tc - 50}, fluid);
+        EXPECT_TRUE(std::holds_alternative<CycleRecord>(outcome)) << fluid.GetRNumber();
     }
 }
 

@@ -179,6 +179,19 @@ TEST_P(EveryFluid, VolumesAreStable) {
     }
 }
 
+// A cycle's suction gas and the readout's dew line are vapours at the dew temperature of p, which
+// for a blend with fitted pressures is the equation's, not the fit's.
+TEST_P(EveryFluid, AVapourAtItsDewPointIsAState) {
+    for (const double T : SaturationTemperatures()) {
+        const double p = fluid.GetSatPressure(T), dew = fluid.GetSatTemperature(p);
+        if (dew < fluid.GetTMin()) continue;  // out of the model's range
+        double found = 0;
+        double v = 0;
+        fluid.FindStatePH(fluid.GetEnthalpyTP(dew, p), p, found, v);
+        EXPECT_NEAR(found, dew, 0.05) << p << " Pa";
+    }
+}
+
 // A liquid is no lighter than at its bubble point, but for the error of the fitted volume.
 TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
     for (const double T : SaturationTemperatures(12)) {
