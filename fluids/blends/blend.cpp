@@ -48,7 +48,7 @@ double TKmMixture::RootOf(Root root, double T, double p) const {
                              .dpdv = M * mixture.GetMolarPressureSlope(V),
                              .dpdT = mixture.GetMolarPressureTemperatureSlope(V)};
     const Side side = root == Root::Vapour ? Side::Gas : Side::Liquid;
-    return IsStateOf(side, T, V / M, slopes, false) ? V / M : Undefined;
+    return IsStateOf(side, T, V / M, slopes, Sought::Volume) ? V / M : Undefined;
 }
 
 // Sound knows the true molar mass of the present composition, not the blend's fixed one.
@@ -60,14 +60,14 @@ double TKmMixture::GetSoundVelocity(double T, double, double p) const {
 
 // Both searches hold their tolerance per kmol.
 GasState TKmMixture::FindStatePS(double s, double p) const {
-    return SolveState(&TKm::GetEntropy, s, p,
+    return SolveState(Caloric::Entropy, s, p,
                       {.startTemperature = equation_.PseudoCriticalData(Composition).Tc,
                        .damping = {0.2, 11},
                        .tolerance = EntropyTolerance / GetMolarMass()});
 }
 
 GasState TKmMixture::FindStatePH(double h, double p) const {
-    return SolveState(&TKm::GetEnthalpy, h, p,
+    return SolveState(Caloric::Enthalpy, h, p,
                       {.startTemperature = 0.8 * equation_.PseudoCriticalData(Composition).Tc,
                        .damping = {0.2, 10},
                        .tolerance = EnthalpyTolerance / GetMolarMass()});
