@@ -98,10 +98,18 @@ double TKmMixture::GetSatPressure(double T) {
     return fit_ ? FittedPressure(fit_->dew, T) : DewPoint(Temperature, T).p;
 }
 
-// Without a fit, as GetSatPressure finds it, but keeping no phase.
+const SaturationPoint* TKmMixture::SaturationLine::Kept(Variable given, double value,
+                                                        const CompositionArray& z) const {
+    const Answer& last = given == Pressure ? atPressure_ : atTemperature_;
+    return last.value == value && last.z == z ? &last.point : nullptr;
+}
+
+// Without a fit, as GetSatPressure finds it, but keeping no phase. The searches mostly ask it at
+// the temperature whose dew point GetSatPressure has just found.
 double TKmMixture::DewPressure(double T) const {
-    return fit_ ? FittedPressure(fit_->dew, T)
-                : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
+    if (fit_) return FittedPressure(fit_->dew, T);
+    const SaturationPoint* kept = dewLine_.Kept(Temperature, T, Composition);
+    return kept ? kept->at.p : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
 }
 
 // A fitted dew pressure lies a little off the equation's own dew point, which GetSatTemperature

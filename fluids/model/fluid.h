@@ -217,11 +217,11 @@ private:
                           const StateSearch& search) const;
     double SolveTemperature(Caloric caloric, double target, double v) const;
     double AcceptTemperature(Caloric caloric, double T, double v, double slope) const;
-    double AcceptVolume(double T, double v) const;
+    double AcceptVolume(double T, double v, double dsdv) const;
     double SolveIsochore(double v, double p, double T) const;
     double ClapeyronHeat(double T);
     bool OnVapourBranch(double T, double v) const;
-    bool HasStateQuantities(double T, double v, const StateSlopes& slopes) const;
+    bool HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const;
     const EnthalpyRange& Enthalpies() const;
 
     const RefrigerantRow& row_;

@@ -267,24 +267,24 @@ double TKm::GetVolumeTS(double T, double s) {
     for (int pass = 0; pass < PassLimit; ++pass) {
         const double value = GetEntropy(T, v);
         const bool entropyMet = std::abs(s - value) <= Tolerance;
-        if (entropyMet && pass == 0) return AcceptVolume(T, v);
+        if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
 
         const double slope = (GetEntropy(T, v + step) - value) / step;
         const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
         v += VeryCautious(pass) * dv;
-        if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v);
+        if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
     }
     return Undefined;
 }
 
-// The root of an isotherm whose pressure follows from it.
-double TKm::AcceptVolume(double T, double v) const {
+// The root of an isotherm whose pressure follows from it. By Maxwell's relation the entropy's slope
+// in v, where the search has it, is (∂p/∂T)_v.
+double TKm::AcceptVolume(double T, double v, double dsdv) const {
     const double dT = SmoothStep(T, TemperatureStep);
     const double dv = 0.001 * v;
     const double p = GetPressure(T, v);
-    const StateSlopes slopes{.p = p,
-                             .dpdv = (GetPressure(T, v + dv) - p) / dv,
-                             .dpdT = (GetPressure(T + dT, v) - p) / dT};
+    const double dpdT = std::isnan(dsdv) ? (GetPressure(T + dT, v) - p) / dT : dsdv;
+    const StateSlopes slopes{.p = p, .dpdv = (GetPressure(T, v + dv) - p) / dv, .dpdT = dpdT};
     return IsStateOf(Side::Gas, T, v, slopes, Sought::VolumeAndPressure) ? Positive(v) : Undefined;
 }
 

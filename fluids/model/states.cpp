@@ -35,13 +35,12 @@ constexpr int LoopRefinements = 16;
 
 bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const {
     const double p = slopes.p;
-    // Written so that a NaN fails.
-    if (!(v > 0 && T > 0 && p > 0 && slopes.dpdv < 0))
-        return false;  // NOLINT(readability-simplify-boolean-expr)
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+    if (!(v > 0 && T > 0 && p > 0 && slopes.dpdv < 0)) return false;
     const bool soughtTemperature = sought == Sought::Temperature;
-    if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding))
-        return false;  // NOLINT(readability-simplify-boolean-expr)
-    if (!HasStateQuantities(T, v, slopes)) return false;
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): as above
+    if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding)) return false;
+    if (!HasStateQuantities(side, T, v, slopes)) return false;
     if (side == Side::Liquid) return !IsTooLightForLiquid(T, p, v);
 
     if (!(slopes.dpdT > 0)) return false;
@@ -54,10 +53,9 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
 
     // A root whose pressure or temperature was sought may lie on a loop of the isotherm, inside
     // the dome, or on a wiggle of it. The gas is the root that the search from the thin side finds.
-    if (sought != Sought::Volume && belowCritical &&
-        !(std::abs(v / GetVolume(T, p) - 1) <=
-          SameRoot)) {  // NOLINT(readability-simplify-boolean-expr)
-        return false;
+    if (sought != Sought::Volume && belowCritical) {
+        const bool sameAsGas = std::abs(v / GetVolume(T, p) - 1) <= SameRoot;
+        if (!sameAsGas) return false;
     }
 
     // Just below Tc a fitted dew pressure may lie where the equation has no loop left: its only
@@ -69,22 +67,29 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
 }
 
 // At a pole the equation's slopes can still be those of a stable state, but not the energy: its
-// heat capacities and its enthalpy show it. With (∂p/∂v)_T < 0, the speed of sound
-// c² = -v² (cp / cv) (∂p/∂v)_T is real where cv > 0 and cp ≥ cv.
-bool TKm::HasStateQuantities(double T, double v, const StateSlopes& slopes) const {
-    const double dT = SmoothStep(T, TemperatureStep);
-    const double dv = StateVolumeStep * v;
-    const double h = GetEnthalpy(T, v);
-    const EnthalpyRange& range = Enthalpies();
-    if (!(h >= range.low && h <= range.high))
-        return false;  // NOLINT(readability-simplify-boolean-expr)
+// heat capacities and its enthalpy show it. The poles lie where the fluid is denser than at the
+// critical point; elsewhere cv > 0 suffices, for cp - cv = T (∂p/∂T)_v² / -(∂p/∂v)_T there. With
+// (∂p/∂v)_T < 0, the speed of sound c² = -v² (cp / cv) (∂p/∂v)_T is real where cv > 0 and cp ≥ cv.
+bool TKm::HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const {
+    const bool dense = v < GetCritVolume();
+    const bool hasCv = !std::isnan(slopes.cv);
+    if (!dense && hasCv) return slopes.cv > 0;
 
-    const double dpdT = slopes.dpdT;
-    const double dhdT = (GetEnthalpy(T + dT, v) - h) / dT;
+    const double dT = SmoothStep(T, TemperatureStep);
+    const double h = GetEnthalpy(T, v);
+    if (dense && side == Side::Gas) {
+        const EnthalpyRange& range = Enthalpies();
+        // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+        if (!(h >= range.low && h <= range.high)) return false;
+    }
+    const double dhdT = hasCv ? slopes.cv + v * slopes.dpdT : (GetEnthalpy(T + dT, v) - h) / dT;
+    const double cv = hasCv ? slopes.cv : dhdT - v * slopes.dpdT;
+    if (!dense) return cv > 0;
+
+    const double dv = StateVolumeStep * v;
     const double dhdv = (GetEnthalpy(T, v + dv) - h) / dv;
-    const double cv = std::isnan(slopes.cv) ? dhdT - v * dpdT : slopes.cv;
     // Along the isobar, (∂v/∂T)_p = -(∂p/∂T)_v / (∂p/∂v)_T.
-    const double cp = dhdT - dhdv * dpdT / slopes.dpdv;
+    const double cp = dhdT - dhdv * slopes.dpdT / slopes.dpdv;
     const double soundSquared = -v * v * cp / cv * slopes.dpdv;
     return cv > 0 && cp >= cv && std::isfinite(soundSquared) && soundSquared > 0;
 }
