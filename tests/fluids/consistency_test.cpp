@@ -351,5 +351,27 @@ TEST_P(EveryFluid, AStateIsNoColderThanTheModelReaches) {
     }
 }
 
+// A gas whose model has no positive cv is no state, whichever door asks for it. The test takes
+// thin gases, which the model gives at any (T, v), and leaves out those whose cv is nearly zero.
+TEST_P(EveryFluid, AGasWithoutAPositiveHeatCapacityIsNoState) {
+    constexpr double dT = 0.05;  // K
+    const double TMin = fluid.GetTMin();
+    const double R = fluid.GetPressure(TMin, 1e3) * 1e3 / TMin;
+    for (double T = TMin; T < TMin + 50; T += 1) {
+        const double v = R * T / (0.5 * fluid.GetSatPressure(T));
+        const double p = fluid.GetPressure(T, v), h = fluid.GetEnthalpy(T, v);
+        const double cv =
+            (fluid.GetEnthalpy(T + dT, v) - h) / dT - v * (fluid.GetPressure(T + dT, v) - p) / dT;
+        if (std::abs(cv) < 0.05 * R) continue;
+        SCOPED_TRACE(testing::Message() << T << " K, cv " << cv);
+        double foundT, foundV;
+        fluid.FindStatePH(h, p, foundT, foundV);
+        EXPECT_EQ(IsAvailable(foundT), cv > 0);
+        EXPECT_EQ(IsAvailable(fluid.GetVolume(T, p)), cv > 0);
+        EXPECT_EQ(IsAvailable(fluid.GetTemperatureVH(h, v)), cv > 0);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace tarvone
