@@ -351,26 +351,38 @@ TEST_P(EveryFluid, AStateIsNoColderThanTheModelReaches) {
     }
 }
 
-// A gas whose model has no positive cv is no state, whichever door asks for it. The test takes
-// thin gases, which the model gives at any (T, v), and leaves out those whose cv is nearly zero.
-TEST_P(EveryFluid, AGasWithoutAPositiveHeatCapacityIsNoState) {
+// A fluid whose model has no positive cv is no state, whichever door asks for it: thin gases at
+// any (T, v), and dense ones above the dome, near the poles of an equation. Those whose cv is
+// nearly zero are left out.
+TEST_P(EveryFluid, AFluidWithoutAPositiveHeatCapacityIsNoState) {
     constexpr double dT = 0.05;  // K
-    const double TMin = fluid.GetTMin();
+    const double TMin = fluid.GetTMin(), vc = fluid.GetCritVolume();
     const double R = fluid.GetPressure(TMin, 1e3) * 1e3 / TMin;
-    for (double T = TMin; T < TMin + 50; T += 1) {
-        const double v = R * T / (0.5 * fluid.GetSatPressure(T));
+    const auto check = [&](double T, double v, bool thin) {
         const double p = fluid.GetPressure(T, v), h = fluid.GetEnthalpy(T, v);
-        const double cv =
-            (fluid.GetEnthalpy(T + dT, v) - h) / dT - v * (fluid.GetPressure(T + dT, v) - p) / dT;
-        if (std::abs(cv) < 0.05 * R) continue;
-        SCOPED_TRACE(testing::Message() << T << " K, cv " << cv);
+        const double dpdT = (fluid.GetPressure(T + dT, v) - p) / dT;
+        const double dpdv = (fluid.GetPressure(T, 1.001 * v) - p) / (0.001 * v);
+        const double cv = (fluid.GetEnthalpy(T + dT, v) - h) / dT - v * dpdT;
+        const bool aboveDome = T > Tc || p > fluid.GetCritPressure();
+        if (std::abs(cv) < 0.05 * R || !(p > 0 && dpdT > 0 && dpdv < 0)) return;
+        if (!thin && (cv > 0 || !aboveDome)) return;
+        SCOPED_TRACE(testing::Message() << T << " K, " << v << " m³/kg, cv " << cv);
+        // Another state may have the same pair of values; this one is not found.
+        const auto isThis = [&](double foundT, double foundV) {
+            return std::abs(foundT - T) < 0.1 && std::abs(foundV / v - 1) < 0.01;
+        };
         double foundT, foundV;
         fluid.FindStatePH(h, p, foundT, foundV);
-        EXPECT_EQ(IsAvailable(foundT), cv > 0);
-        EXPECT_EQ(IsAvailable(fluid.GetVolume(T, p)), cv > 0);
-        EXPECT_EQ(IsAvailable(fluid.GetTemperatureVH(h, v)), cv > 0);
-        if (HasFailure()) return;
-    }
+        EXPECT_EQ(isThis(foundT, foundV), cv > 0);
+        EXPECT_EQ(isThis(fluid.GetTemperatureVH(h, v), v), cv > 0);
+        if (thin) {
+            EXPECT_EQ(isThis(T, fluid.GetVolume(T, p)), cv > 0);
+        }
+    };
+    for (double T = TMin; T < TMin + 50 && !HasFailure(); T += 1)
+        check(T, R * T / (0.5 * fluid.GetSatPressure(T)), true);
+    for (double T = TMin; T < 1.5 * Tc && !HasFailure(); T += 0.01 * Tc)
+        for (double v = 0.2 * vc; v < vc && !HasFailure(); v *= 1.05) check(T, v, false);
 }
 
 }  // namespace
