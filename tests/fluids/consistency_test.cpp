@@ -314,8 +314,9 @@ TEST_P(EveryFluid, NoSinglePhaseHasTheValuesOfATwoPhaseState) {
 }
 
 // A pole of the equation of state can look like a dense root. The fluid's enthalpies reach from
-// its coldest liquid to its hottest thin gas; a root far beyond them is no state.
-TEST_P(EveryFluid, EveryVolumeHasAnEnthalpyWithinTheFluidsRange) {
+// its coldest liquid to its hottest thin gas; a root far beyond them is no state, nor is one
+// without a heat capacity or a speed of sound.
+TEST_P(EveryFluid, EveryVolumeHasTheQuantitiesOfAState) {
     double coldest = fluid.GetTMin();
     while (!IsAvailable(fluid.GetSatLiquidEnthalpy(coldest)) && coldest < 0.6 * Tc) coldest += 1;
     const double r = fluid.GetHeatOfEvaporation(coldest);
@@ -331,6 +332,8 @@ TEST_P(EveryFluid, EveryVolumeHasAnEnthalpyWithinTheFluidsRange) {
             if (!IsAvailable(v)) continue;
             const double h = fluid.GetEnthalpy(T, v);
             ASSERT_TRUE(h >= low && h <= high) << T << " K, " << p << " Pa: " << h;
+            ASSERT_TRUE(AllValuesValid({fluid.GetGasCv(T, v), fluid.GetSoundVelocity(T, v, p)}))
+                << T << " K, " << p << " Pa";
         }
     }
 }
