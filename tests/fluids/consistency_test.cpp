@@ -192,8 +192,9 @@ TEST_P(EveryFluid, AVapourAtItsDewPointIsAState) {
     }
 }
 
-// Compression makes a liquid denser, and no liquid is lighter than the critical point. Where one
-// equation gives both the saturated and the compressed liquid, none is lighter than the saturated.
+// Compression makes a liquid denser, and a liquid well below Tc lies much nearer its saturated
+// volume than the critical one. Where one equation gives both the saturated and the compressed
+// liquid, none is lighter than the saturated.
 TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
     for (const double T : SaturationTemperatures(12)) {
         const double bubble = fluid.GetBubblePressure(T), vl = fluid.GetSatLiquidVolume(T);
@@ -203,7 +204,7 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
             const double v = fluid.GetLiquidVolume(T, p);
             if (!IsAvailable(v)) continue;
             SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
-            EXPECT_LT(v, fluid.GetCritVolume());
+            EXPECT_LT(v, (vl + fluid.GetCritVolume()) / 2);
             EXPECT_LE(v, before);
             if (oneEquation) {
                 EXPECT_LE(v, vl);
@@ -386,6 +387,18 @@ TEST_P(EveryFluid, AFluidWithoutAPositiveHeatCapacityIsNoState) {
         check(T, R * T / (0.5 * fluid.GetSatPressure(T)), true);
     for (double T = TMin; T < 1.5 * Tc && !HasFailure(); T += 0.01 * Tc)
         for (double v = 0.2 * vc; v < vc && !HasFailure(); v *= 1.05) check(T, v, false);
+}
+
+// Above the critical temperature there is a gas at every pressure, also on the nearly level
+// isotherms just above it.
+TEST_P(EveryFluid, AboveTheCriticalPointEveryPressureHasAGas) {
+    for (double T = 1.0001 * Tc; T < 1.05 * Tc; T *= 1.002) {
+        for (double p = fluid.GetPMin(); p < fluid.GetPMax(); p *= 1.1) {
+            const double v = fluid.GetVolume(T, p);
+            ASSERT_TRUE(IsAvailable(v)) << T << " K, " << p << " Pa";
+            ASSERT_NEAR(fluid.GetPressure(T, v), p, 1e-3 * p);
+        }
+    }
 }
 
 }  // namespace
