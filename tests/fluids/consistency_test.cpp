@@ -389,10 +389,10 @@ TEST_P(EveryFluid, AFluidWithoutAPositiveHeatCapacityIsNoState) {
         for (double v = 0.2 * vc; v < vc && !HasFailure(); v *= 1.05) check(T, v, false);
 }
 
-// Above the critical temperature there is a gas at every pressure, also on the nearly level
-// isotherms just above it.
+// From the critical temperature up there is a gas at every pressure, also on the nearly level
+// isotherms there.
 TEST_P(EveryFluid, AboveTheCriticalPointEveryPressureHasAGas) {
-    for (double T = 1.0001 * Tc; T < 1.05 * Tc; T *= 1.002) {
+    for (double T = Tc; T < 1.05 * Tc; T *= 1.002) {
         for (double p = fluid.GetPMin(); p < fluid.GetPMax(); p *= 1.1) {
             const double v = fluid.GetVolume(T, p);
             ASSERT_TRUE(IsAvailable(v)) << T << " K, " << p << " Pa";
