@@ -138,9 +138,6 @@ protected:
     /// Newton's method in v on the equation of state, for a state of the side.
     double SolveVolume(double T, double p, const VolumeSearch& search, Side side) const;
 
-    /// The gas on an isotherm above Tc by bisection, where Newton's method fails.
-    double BisectIsotherm(double T, double p) const;
-
     /// What a state is judged by, in SI units: the slopes that its search has at hand.
     struct StateSlopes {
         double p;

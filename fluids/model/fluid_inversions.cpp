@@ -60,37 +60,7 @@ double TKm::GetVolume(double T, double p) const {
     const bool isDense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
 
     const double v = SolveVolume(T, p, isDense ? dense : thin, Side::Gas);
-    if (!std::isnan(v)) return v;
-    const double other = SolveVolume(T, p, isDense ? thin : dense, Side::Gas);
-    return std::isnan(other) && T >= GetCritTemperature() ? BisectIsotherm(T, p) : other;
-}
-
-// Just above the critical point the isotherms are so nearly level that Newton's method can go
-// astray from both starts. Coming from the thin side, the gas is where the pressure first
-// reaches p.
-double TKm::BisectIsotherm(double T, double p) const {
-    constexpr double From = 3;  // critical volumes; the thinner gas the searches find
-    constexpr int Steps = 100;
-    constexpr int Halvings = 30;
-    const double thin = From * GetCritVolume();
-    const auto reaches = [&](double v) { return GetPressure(T, v) >= p; };
-    if (reaches(thin)) return Undefined;
-    for (int step = 1; step <= Steps; ++step) {
-        double after = thin * (1 - 1.0 * step / Steps);
-        if (!reaches(after)) continue;
-        double before = thin * (1 - (step - 1.0) / Steps);
-        for (int pass = 0; pass < Halvings; ++pass) {
-            const double middle = (before + after) / 2;
-            (reaches(middle) ? after : before) = middle;
-        }
-        const double dT = SmoothStep(T, TemperatureStep), dv = 0.001 * after;
-        const double at = GetPressure(T, after);
-        const StateSlopes slopes{.p = at,
-                                 .dpdv = (GetPressure(T, after + dv) - at) / dv,
-                                 .dpdT = (GetPressure(T + dT, after) - at) / dT};
-        return IsStateOf(Side::Gas, T, after, slopes, Sought::Volume) ? after : Undefined;
-    }
-    return Undefined;
+    return std::isnan(v) ? SolveVolume(T, p, isDense ? thin : dense, Side::Gas) : v;
 }
 
 double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side side) const {
