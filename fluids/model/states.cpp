@@ -38,7 +38,6 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
     if (!(v > 0 && T > 0 && p > 0 && slopes.dpdv < 0)) return false;
     const bool soughtTemperature = sought == Sought::Temperature;
-    // NOLINTNEXTLINE(readability-simplify-boolean-expr): as above
     if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding)) return false;
     if (!HasStateQuantities(side, T, v, slopes)) return false;
     if (side == Side::Liquid) return !IsTooLightForLiquid(T, p, v);
