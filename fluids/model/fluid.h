@@ -151,16 +151,17 @@ protected:
     enum class Sought { Volume, VolumeAndPressure, Temperature };
 
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
-    /// stable, that is (∂p/∂v)_T < 0, and with the quantities of a state: cv > 0, cp ≥ cv, a real
-    /// speed of sound and an enthalpy within the fluid's range, which a pole of the equation
-    /// breaks. A liquid is not IsTooLightForLiquid. A gas also has (∂p/∂T)_v > 0
-    /// and, below Tc and up to its GasPressureLimit, lies on the thin side of the critical volume,
-    /// where a vapour is; above that pressure it is a dense fluid, as a liquid. At a fitted dew
-    /// pressure, and wherever the pressure or the temperature was sought, it lies on the vapour's
-    /// branch of a loop of its isotherm. A temperature that was sought, not given, must also lie
-    /// no lower than the model reaches, within the rounding of the search, and below Tc and pc no
-    /// lower than the dew point: inside the dome there is no gas. Every inversion accepts its root
-    /// through this test alone; the gas side is that of every search that seeks T.
+    /// stable, that is p > 0 and (∂p/∂v)_T < 0, with cv > 0 and, denser than the critical point,
+    /// where the poles of an equation lie, also cp ≥ cv, a real speed of sound and an enthalpy
+    /// within the fluid's range. A liquid is not IsTooLightForLiquid. A gas also has
+    /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
+    /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
+    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. Where the
+    /// pressure or the temperature was sought, not given, the gas below Tc and pc does not
+    /// condense, and is the root that GetVolume finds at its T and p: inside the dome there is no
+    /// gas. A temperature that was sought lies no lower than the model reaches, within the
+    /// rounding of the search. Every inversion to a single-phase state accepts its root through
+    /// this test alone; those that seek T ask for the gas side.
     bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const;
 
     /// Whether v is too light for a liquid at T and p: where the liquid is stretched below the

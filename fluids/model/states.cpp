@@ -96,7 +96,8 @@ bool TKm::HasStateQuantities(Side side, double T, double v, const StateSlopes& s
 // The ideal gas from TMin to TMax, less or more one and a half times the heat of evaporation at
 // TMin, which Clausius and Clapeyron give from the dew pressure. No liquid at TMin lies that far
 // below its own vapour, and no gas that far above the ideal one. Some fits of the ideal gas turn
-// down far above Tc, so the whole range of temperatures is scanned.
+// down far above Tc, so the whole range of temperatures is scanned. Without a dew pressure at TMin
+// the range stays open.
 const TKm::EnthalpyRange& TKm::Enthalpies() const {
     if (enthalpiesFor_ == Composition && !std::isnan(enthalpies_.low)) return enthalpies_;
     constexpr double Step = 0.1;       // K
