@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/logph/search.h"
-
 namespace tarvone {
 namespace {
 
@@ -33,7 +31,7 @@ LogPhRanges PreparePlotRanges(const LogPhSettings& settings, TRefrigerant& fluid
     r.TSatPMin = Valid(fluid.GetSatTemperature(r.PMin));
     r.TTop = r.HasCriticalPoint ? fluid.GetCritTemperature() : TDew;
     r.VSatPMin = Valid(fluid.GetVolume(r.TSatPMin, r.PMin));
-    r.VTop = Valid(SearchGasVolume(fluid, r.TTop, r.PMax));
+    r.VTop = Valid(fluid.GetVolume(r.TTop, r.PMax));
 
     const double step = settings.HStep * Kilo;
     const double left = Valid(settings.SupHeatOnly ? fluid.GetEnthalpy(r.TSatPMin, r.VSatPMin)
@@ -57,7 +55,7 @@ GasPoint Drawing::AtTV(double T, double v) const {
 }
 
 GasPoint Drawing::AtTP(double T, double p) const {
-    const double v = SearchGasVolume(fluid, T, p);
+    const double v = fluid.GetVolume(T, p);
     return {T, v, p, Valid(fluid.GetEnthalpy(T, v))};
 }
 

@@ -15,14 +15,14 @@ public:
 
     void UpFromCriticalIsotherm() {
         Start(AtT(d_.fluid.GetCritTemperature()));
-        while (at_.p <= r_.PMax) Step(dT_);
+        while (at_.p <= r_.PMax && Step(dT_)) {
+        }
         Finish();
     }
 
     void DownIntoLiquid() {
         Start(AtT(d_.fluid.GetCritTemperature()));
-        for (double bound = d_.fluid.GetCritPressure(); at_.p >= bound;) {
-            Step(-dT_);
+        for (double bound = d_.fluid.GetCritPressure(); at_.p >= bound && Step(-dT_);) {
             bound = Valid(d_.fluid.GetSatPressure(at_.T));
         }
         d_.Finish(std::move(line_));
@@ -31,35 +31,48 @@ public:
     /// True when the line ends at the dew line, not at the bottom.
     bool DownFromTop() {
         Start(AtP(r_.PMax));
-        while (at_.T >= d_.fluid.GetCritTemperature() && at_.p > r_.PMin) Step(-dT_);
+        bool inGas = true;
+        while (at_.T >= d_.fluid.GetCritTemperature() && at_.p > r_.PMin && inGas) {
+            inGas = Step(-dT_);
+        }
 
-        // Just below its critical temperature a blend may have no dew pressure.
-        for (double bound = d_.fluid.GetCritPressure(); at_.p > r_.PMin; Step(-dT_)) {
+        // Just below its critical temperature a blend may have no dew pressure. The step that
+        // crosses the dew line finds no gas, or one that the line does not keep.
+        for (double bound = d_.fluid.GetCritPressure(); at_.p > r_.PMin && inGas;
+             inGas = Step(-dT_)) {
             const double dewPressure = d_.fluid.GetSatPressure(at_.T);
             if (IsAvailable(dewPressure)) bound = dewPressure;
-            if (at_.p > bound || IsDenserThanDew(dewPressure)) break;
+            if (at_.p > bound || IsDenserThanDew(dewPressure)) {
+                line_.DeletePoint(line_.Count());
+                break;
+            }
         }
-        const bool isWet = at_.p > r_.PMin;
-        if (isWet) line_.DeletePoint(line_.Count());
+        const bool isWet = !inGas || at_.p > r_.PMin;
         Finish();
         return isWet;
     }
 
     void UpFromDewLine() {
         Start(OnDewLine());
-        while (at_.h <= r_.HAxisMax) Step(dT_);
+        while (at_.h <= r_.HAxisMax && Step(dT_)) {
+        }
         Finish();
     }
 
     void UpFromBottom() {
         Start(AtP(r_.PMin));
-        while (at_.p <= r_.PMax && at_.h <= r_.HAxisMax) Step(dT_);
+        while (at_.p <= r_.PMax && at_.h <= r_.HAxisMax && Step(dT_)) {
+        }
         Finish();
     }
 
     void UpFromBottomToDewLine() {
         Start(AtP(r_.PMin));
-        while (at_.p < d_.fluid.GetSatPressure(at_.T) && at_.p <= r_.PMax) Step(dT_);
+        bool inGas = true;
+        while (at_.p < d_.fluid.GetSatPressure(at_.T) && at_.p <= r_.PMax && inGas) {
+            inGas = Step(dT_);
+        }
+        if (!inGas) at_ = d_.Add(line_, OnDewLine());
         Finish();
     }
 
@@ -90,7 +103,14 @@ private:
     }
 
     void Start(const GasPoint& gas) { at_ = d_.Add(line_, gas); }
-    void Step(double dT) { at_ = d_.Add(line_, AtT(at_.T + dT)); }
+    /// False, adding nothing, where the isentrope has no gas at the next temperature: it has
+    /// entered the dome.
+    bool Step(double dT) {
+        const double T = at_.T + dT, v = d_.fluid.GetVolumeTS(T, s_);
+        if (!IsAvailable(v)) return false;
+        at_ = d_.Add(line_, d_.AtTV(T, v));
+        return true;
+    }
 
     void Finish() {
         if (line_.Count() > PointsForEntropyLabel) Label(line_, s_ / Kilo);

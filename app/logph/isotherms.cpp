@@ -3,7 +3,6 @@
 
 #include "app/logph/families.h"
 #include "app/logph/generators.h"
-#include "app/logph/search.h"
 
 namespace tarvone {
 namespace {
@@ -18,7 +17,7 @@ double TopPressure(Drawing& d, double T) {
 /// Just below its critical point a model may have no vapour at the dew pressure, and there no
 /// isotherm of the gas ends on the dew line.
 bool HasDewPoint(Drawing& d, double T) {
-    return T > d.ranges.TTop || IsAvailable(SearchGasVolume(d.fluid, T, d.fluid.GetSatPressure(T)));
+    return T > d.ranges.TTop || IsAvailable(d.fluid.GetVolume(T, d.fluid.GetSatPressure(T)));
 }
 
 /// The labelled stub that carries an isotherm a little way into the dome.

@@ -25,15 +25,6 @@ double FirstWhere(double from, double to, const std::function<bool(double)>& hol
 
 }  // namespace
 
-double SearchGasVolume(const TRefrigerant& fluid, double T, double p) {
-    const double v = fluid.GetVolume(T, p);
-    if (IsAvailable(v) || T < fluid.GetCritTemperature()) return v;
-
-    const double thin = 3 * fluid.GetCritVolume();
-    const auto reaches = [&](double volume) { return fluid.GetPressure(T, volume) >= p; };
-    return reaches(thin) ? NAValue : FirstWhere(thin, 0, reaches);
-}
-
 double DewTemperatureOfEntropy(TRefrigerant& fluid, double s, double low, double high) {
     const double found = FirstWhere(
         low, high, [&](double T) { return fluid.GetEntropyTP(T, fluid.GetSatPressure(T)) <= s; });

@@ -2,13 +2,10 @@
 
 #include "fluids/refrigerant.h"
 
-// Slow, sure searches for the few states at which the fluid's own iterations go astray.
+// A slow, sure search where the fluid's own iteration goes astray. It only compares states that
+// the fluid gives.
 
 namespace tarvone {
-
-/// The volume of the gas at T and p, also on the nearly level isotherms just above the critical
-/// point; NAValue if there is none.
-double SearchGasVolume(const TRefrigerant& fluid, double T, double p);
 
 /// The lowest temperature from `low` to `high` at which the entropy of the saturated vapour has
 /// fallen to s; `high` if it does not.

@@ -1,7 +1,5 @@
 #include "app/tables/properties.h"
 
-#include "app/tables/gas_volume.h"
-
 namespace tarvone {
 namespace {
 
@@ -67,16 +65,16 @@ double SaturatedAtP(Fluid& fluid, double, double p) {
 
 template <auto Method>
 double OfGas(Fluid& fluid, double T, double p) {
-    return IsAvailable(GasVolume(fluid, T, p)) ? (fluid.*Method)(T, p) : NAValue;
+    return IsAvailable(fluid.GetVolume(T, p)) ? (fluid.*Method)(T, p) : NAValue;
 }
 
 double GasCv(Fluid& fluid, double T, double p) {
-    const double v = GasVolume(fluid, T, p);
+    const double v = fluid.GetVolume(T, p);
     return IsAvailable(v) ? fluid.GetGasCv(T, v) : NAValue;
 }
 
 double SoundVelocity(Fluid& fluid, double T, double p) {
-    const double v = GasVolume(fluid, T, p);
+    const double v = fluid.GetVolume(T, p);
     return IsAvailable(v) ? fluid.GetSoundVelocity(T, v, p) : NAValue;
 }
 
@@ -128,8 +126,9 @@ TVarObj StateFromInputs(TRefrigerant& fluid, const VariablePair& pair, double x1
 
 double ComputeDependentProperty(TRefrigerant& fluid, const DependentProperty& property,
                                 const TVarObj& state) {
-    // Two admitted inputs can still mean a temperature far outside the correlations or, deep in the
-    // two-phase region, a negative pressure.
+    // The inversions give only states, but a typed temperature may lie outside the correlations,
+    // and the pair "T , v" is taken as typed: deep in the two-phase region its pressure is below
+    // zero.
     const bool inRange = state.T >= fluid.GetTMin() - RoundingError &&
                          state.T <= fluid.GetTMax() + RoundingError && state.p > 0;
     if (!inRange) return NAValue;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/tables/cell.h"
-#include "app/tables/gas_volume.h"
 #include "app/tables/steps.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
@@ -51,7 +50,7 @@ SatValues RowValues(double t, const Saturation& state) {
 
 Saturation SaturatedState(TRefrigerant& fluid, double T) {
     const double p = fluid.GetSatPressure(T);
-    const double vg = GasVolume(fluid, T, p);
+    const double vg = fluid.GetVolume(T, p);
     return {.p = p,
             .vl = fluid.GetSatLiquidVolume(T),
             .vg = vg,

@@ -48,7 +48,7 @@ double TKmMixture::RootOf(Root root, double T, double p) const {
                              .dpdv = M * mixture.GetMolarPressureSlope(V),
                              .dpdT = mixture.GetMolarPressureTemperatureSlope(V)};
     const Side side = root == Root::Vapour ? Side::Gas : Side::Liquid;
-    return IsStateOf(side, T, V / M, slopes, false) ? V / M : Undefined;
+    return IsStateOf(side, T, V / M, slopes, Sought::Volume) ? V / M : Undefined;
 }
 
 // Sound knows the true molar mass of the present composition, not the blend's fixed one.
@@ -60,14 +60,14 @@ double TKmMixture::GetSoundVelocity(double T, double, double p) const {
 
 // Both searches hold their tolerance per kmol.
 GasState TKmMixture::FindStatePS(double s, double p) const {
-    return SolveState(&TKm::GetEntropy, s, p,
+    return SolveState(Caloric::Entropy, s, p,
                       {.startTemperature = equation_.PseudoCriticalData(Composition).Tc,
                        .damping = {0.2, 11},
                        .tolerance = EntropyTolerance / GetMolarMass()});
 }
 
 GasState TKmMixture::FindStatePH(double h, double p) const {
-    return SolveState(&TKm::GetEnthalpy, h, p,
+    return SolveState(Caloric::Enthalpy, h, p,
                       {.startTemperature = 0.8 * equation_.PseudoCriticalData(Composition).Tc,
                        .damping = {0.2, 10},
                        .tolerance = EnthalpyTolerance / GetMolarMass()});
@@ -98,10 +98,18 @@ double TKmMixture::GetSatPressure(double T) {
     return fit_ ? FittedPressure(fit_->dew, T) : DewPoint(Temperature, T).p;
 }
 
-// Without a fit, as GetSatPressure finds it, but keeping no phase.
+const SaturationPoint* TKmMixture::SaturationLine::Kept(Variable given, double value,
+                                                        const CompositionArray& z) const {
+    const Answer& last = given == Pressure ? atPressure_ : atTemperature_;
+    return last.value == value && last.z == z ? &last.point : nullptr;
+}
+
+// Without a fit, as GetSatPressure finds it, but keeping no phase. The searches mostly ask it at
+// the temperature whose dew point GetSatPressure has just found.
 double TKmMixture::DewPressure(double T) const {
-    return fit_ ? FittedPressure(fit_->dew, T)
-                : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
+    if (fit_) return FittedPressure(fit_->dew, T);
+    const SaturationPoint* kept = dewLine_.Kept(Temperature, T, Composition);
+    return kept ? kept->at.p : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
 }
 
 // A fitted dew pressure lies a little off the equation's own dew point, which GetSatTemperature

@@ -66,6 +66,8 @@ private:
         explicit SaturationLine(Search search) : search_(search) {}
 
         const SaturationPoint& At(const TKmMixture& blend, Variable given, double value);
+        /// The last answer, if it was for this value and composition.
+        const SaturationPoint* Kept(Variable given, double value, const CompositionArray& z) const;
 
     private:
         struct Answer {

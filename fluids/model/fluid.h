@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "fluids/composition.h"
 #include "fluids/model/refrigerant_table.h"
 #include "fluids/numerics/damping.h"
@@ -96,6 +98,9 @@ protected:
     /// GetPressure, GetEnthalpy or GetEntropy.
     using Property = double (TKm::*)(double T, double v) const;
 
+    /// The property, besides the pressure, that an inversion in T and v is given.
+    enum class Caloric { Enthalpy, Entropy };
+
     struct VolumeSearch {
         double start;      // m³/kg
         double scale;      // a volume typical of the phase, m³/kg
@@ -136,21 +141,34 @@ protected:
     /// What a state is judged by, in SI units: the slopes that its search has at hand.
     struct StateSlopes {
         double p;
-        double dpdv;  // (∂p/∂v)_T
-        double dpdT;  // (∂p/∂T)_v
-        double cv;    // where T was sought
+        double dpdv;            // (∂p/∂v)_T
+        double dpdT;            // (∂p/∂T)_v
+        double cv = Undefined;  // where the search has it; otherwise the test finds it
     };
 
+    /// What an inversion sought: the volume at a given T and p, the volume at a given T (the
+    /// pressure follows from it), or the temperature.
+    enum class Sought { Volume, VolumeAndPressure, Temperature };
+
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
-    /// stable, that is (∂p/∂v)_T < 0 and, where T was sought, cv > 0. A gas also has
+    /// stable, that is p > 0 and (∂p/∂v)_T < 0, with cv > 0 and, denser than the critical point,
+    /// where the poles of an equation lie, also cp ≥ cv, a real speed of sound and an enthalpy
+    /// within the fluid's range. A liquid is not IsTooLightForLiquid. A gas also has
     /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
     /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
-    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. A
-    /// temperature that was sought, not given, must also lie no lower than the model reaches, and
-    /// below Tc and pc no lower than the dew point: inside the dome there is no gas. Every
-    /// inversion accepts its root through this test alone.
-    bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
-                   bool soughtTemperature) const;
+    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. Where the
+    /// pressure or the temperature was sought, not given, the gas below Tc and pc does not
+    /// condense, and is the root that GetVolume finds at its T and p: inside the dome there is no
+    /// gas. A temperature that was sought lies no lower than the model reaches, within the
+    /// rounding of the search. Every inversion to a single-phase state accepts its root through
+    /// this test alone; those that seek T ask for the gas side.
+    bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const;
+
+    /// Whether v is too light for a liquid at T and p: where the liquid is stretched below the
+    /// dew pressure, lighter than the critical point; the equation's own liquid root otherwise.
+    virtual bool IsTooLightForLiquid(double T, double p, double v) const {
+        return v > GetCritVolume() && p < DewPressure(T);
+    }
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
     /// it just below Tc.
@@ -171,7 +189,7 @@ protected:
     }
 
     /// Newton's method in T and v on the pressure and one more property.
-    GasState SolveState(Property property, double target, double p, StateSearch search) const;
+    GasState SolveState(Caloric caloric, double target, double p, StateSearch search) const;
 
 private:
     /// A property with its partial derivatives, by forward differences.
@@ -181,17 +199,34 @@ private:
         double dv;
     };
 
+    /// The enthalpies that the model reaches from TMin to TMax, widely: what lies beyond is a
+    /// pole of the equation, not a state.
+    struct EnthalpyRange {
+        double low;
+        double high;
+    };
+
+    static Property Of(Caloric caloric) {
+        return caloric == Caloric::Entropy ? &TKm::GetEntropy : &TKm::GetEnthalpy;
+    }
     Gradient GradientOf(Property property, double T, double v) const;
     double TemperatureSlope(Property property, double T, double v) const;
-    GasState IterateState(Property property, double target, double p,
+    GasState IterateState(Caloric caloric, double target, double p,
                           const StateSearch& search) const;
-    double SolveTemperature(Property property, double target, double v) const;
+    double SolveTemperature(Caloric caloric, double target, double v) const;
+    double AcceptTemperature(Caloric caloric, double T, double v, double slope) const;
+    double AcceptVolume(double T, double v, double dsdv) const;
     double SolveIsochore(double v, double p, double T) const;
     double ClapeyronHeat(double T);
     bool OnVapourBranch(double T, double v) const;
+    bool HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const;
+    const EnthalpyRange& Enthalpies() const;
 
     const RefrigerantRow& row_;
     FluidConstants constants_;
+    // Depends on the composition only; kept for the one it was found for.
+    mutable CompositionArray enthalpiesFor_{};
+    mutable EnthalpyRange enthalpies_{Undefined, Undefined};
 };
 
 }  // namespace tarvone

@@ -74,9 +74,9 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side sid
         // The slopes at v are those of the root, within the tolerance.
         const auto accept = [&](double root) {
             const double dT = SmoothStep(T, TemperatureStep);
-            const double dpdT = side == Side::Gas ? (GetPressure(T + dT, v) - p - f) / dT : 0;
+            const double dpdT = (GetPressure(T + dT, v) - p - f) / dT;
             const StateSlopes slopes{.p = p + f, .dpdv = slope, .dpdT = dpdT};
-            return IsStateOf(side, T, root, slopes, false) ? root : Undefined;
+            return IsStateOf(side, T, root, slopes, Sought::Volume) ? root : Undefined;
         };
 
         // Below 1 Pa the whole isotherm is that shallow, without being flat.
@@ -99,55 +99,58 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side sid
 }
 
 GasState TKm::FindStatePS(double s, double p) const {
-    return SolveState(&TKm::GetEntropy, s, p,
+    return SolveState(Caloric::Entropy, s, p,
                       {.startTemperature = GetCritTemperature(),
                        .damping = Cautious,
                        .tolerance = EntropyTolerance});
 }
 
 GasState TKm::FindStatePH(double h, double p) const {
-    return SolveState(&TKm::GetEnthalpy, h, p,
+    return SolveState(Caloric::Enthalpy, h, p,
                       {.startTemperature = GetCritTemperature(),
                        .tolerance = EnthalpyTolerance,
                        .restartsNegativeVolume = true});
 }
 
-GasState TKm::SolveState(Property property, double target, double p, StateSearch search) const {
-    const GasState state = IterateState(property, target, p, search);
+GasState TKm::SolveState(Caloric caloric, double target, double p, StateSearch search) const {
+    const GasState state = IterateState(caloric, target, p, search);
     if (!std::isnan(state.T)) return state;
 
     // Long steps can go astray in the dense gas above the critical point.
     search.startTemperature = GetCritTemperature();
     search.damping = {0.1, 31};
-    return IterateState(property, target, p, search);
+    return IterateState(caloric, target, p, search);
 }
 
-GasState TKm::IterateState(Property property, double target, double p,
+GasState TKm::IterateState(Caloric caloric, double target, double p,
                            const StateSearch& search) const {
+    const Property property = Of(caloric);
     double T = search.startTemperature;
     double v = GasConstant() * T / p;
     const double volumeTolerance = RelativeTolerance * v;
 
     for (int pass = 0; pass < MaxPasses; ++pass) {
-        const Gradient caloric = GradientOf(property, T, v);
+        const Gradient given = GradientOf(property, T, v);
         const Gradient pressure = GradientOf(&TKm::GetPressure, T, v);
-        const double miss = caloric.value - target;
+        const double miss = given.value - target;
         const double dp = pressure.value - p;
 
         const double scale =
-            search.damping(pass) / (caloric.dT * pressure.dv - caloric.dv * pressure.dT);
-        const double dT = -scale * (miss * pressure.dv - dp * caloric.dv);
-        const double dv = -scale * (dp * caloric.dT - miss * pressure.dT);
+            search.damping(pass) / (given.dT * pressure.dv - given.dv * pressure.dT);
+        const double dT = -scale * (miss * pressure.dv - dp * given.dv);
+        const double dv = -scale * (dp * given.dT - miss * pressure.dT);
         if (std::abs(dT) < TemperatureTolerance && std::abs(dv) < volumeTolerance &&
             std::abs(dp) < RelativeTolerance * p && std::abs(miss) < search.tolerance) {
             // The slopes of the last pass are those of the state, within the tolerances.
-            const double dudT =
-                property == &TKm::GetEntropy ? T * caloric.dT : caloric.dT - v * pressure.dT;
+            // cv = T (∂s/∂T)_v = (∂h/∂T)_v - v (∂p/∂T)_v
+            const double cv =
+                caloric == Caloric::Entropy ? T * given.dT : given.dT - v * pressure.dT;
             const StateSlopes slopes{
-                .p = pressure.value, .dpdv = pressure.dv, .dpdT = pressure.dT, .cv = dudT};
+                .p = pressure.value, .dpdv = pressure.dv, .dpdT = pressure.dT, .cv = cv};
             T = Positive(T + dT);
             v += dv;
-            return IsStateOf(Side::Gas, T, v, slopes, true) ? GasState{T, v} : GasState{};
+            return IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature) ? GasState{T, v}
+                                                                           : GasState{};
         }
         T = Positive(T + dT);
         v += dv;
@@ -178,23 +181,25 @@ double TKm::SolveIsochore(double v, double p, double T) const {
             const double dv = 0.001 * v;
             const StateSlopes slopes{
                 .p = p + f, .dpdv = (GetPressure(T - dT, v + dv) - p - f) / dv, .dpdT = slope};
-            return IsStateOf(Side::Gas, T, v, slopes, false) ? Positive(T) : Undefined;
+            // Given p and v, the isochore's root is judged as a volume would be at that T and p.
+            return IsStateOf(Side::Gas, T, v, slopes, Sought::Volume) ? Positive(T) : Undefined;
         }
     }
     return Undefined;
 }
 
 double TKm::GetTemperatureVS(double s, double v) const {
-    return SolveTemperature(&TKm::GetEntropy, s, v);
+    return SolveTemperature(Caloric::Entropy, s, v);
 }
 
 double TKm::GetTemperatureVH(double h, double v) const {
-    return SolveTemperature(&TKm::GetEnthalpy, h, v);
+    return SolveTemperature(Caloric::Enthalpy, h, v);
 }
 
-double TKm::SolveTemperature(Property property, double target, double v) const {
+double TKm::SolveTemperature(Caloric caloric, double target, double v) const {
     constexpr int PassLimit = 50;
     constexpr double Step = 0.001;  // K
+    const Property property = Of(caloric);
 
     double T = 0.95 * GetCritTemperature();
     for (int pass = 0; pass < PassLimit; ++pass) {
@@ -204,9 +209,22 @@ double TKm::SolveTemperature(Property property, double target, double v) const {
         const double dT =
             std::abs(slope) <= FlatCaloricSlope ? FlatTemperatureMove : (target - value) / slope;
         T += VeryCautious(pass) * dT;
-        if (std::abs(dT) <= TemperatureTolerance) return Positive(T);
+        if (std::abs(dT) <= TemperatureTolerance) return AcceptTemperature(caloric, T, v, slope);
     }
     return Undefined;
+}
+
+// The slope of the property that was met, at the temperature before the last step, gives cv.
+double TKm::AcceptTemperature(Caloric caloric, double T, double v, double slope) const {
+    const double dT = SmoothStep(T, TemperatureStep);
+    const double p = GetPressure(T, v);
+    const double dv = 0.001 * v;
+    const double dpdT = (GetPressure(T + dT, v) - p) / dT;
+    const StateSlopes slopes{.p = p,
+                             .dpdv = (GetPressure(T, v + dv) - p) / dv,
+                             .dpdT = dpdT,
+                             .cv = caloric == Caloric::Entropy ? T * slope : slope - v * dpdT};
+    return IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature) ? Positive(T) : Undefined;
 }
 
 double TKm::GetVolumeTS(double T, double s) {
@@ -219,14 +237,25 @@ double TKm::GetVolumeTS(double T, double s) {
     for (int pass = 0; pass < PassLimit; ++pass) {
         const double value = GetEntropy(T, v);
         const bool entropyMet = std::abs(s - value) <= Tolerance;
-        if (entropyMet && pass == 0) return v;
+        if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
 
         const double slope = (GetEntropy(T, v + step) - value) / step;
         const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
         v += VeryCautious(pass) * dv;
-        if (entropyMet || std::abs(dv) <= step) return Positive(v);
+        if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
     }
     return Undefined;
+}
+
+// The root of an isotherm whose pressure follows from it. By Maxwell's relation the entropy's slope
+// in v, where the search has it, is (∂p/∂T)_v.
+double TKm::AcceptVolume(double T, double v, double dsdv) const {
+    const double dT = SmoothStep(T, TemperatureStep);
+    const double dv = 0.001 * v;
+    const double p = GetPressure(T, v);
+    const double dpdT = std::isnan(dsdv) ? (GetPressure(T + dT, v) - p) / dT : dsdv;
+    const StateSlopes slopes{.p = p, .dpdv = (GetPressure(T, v + dv) - p) / dv, .dpdT = dpdT};
+    return IsStateOf(Side::Gas, T, v, slopes, Sought::VolumeAndPressure) ? Positive(v) : Undefined;
 }
 
 SaturatedVapour TKm::GetSatStateFromEntropy(double s) {

@@ -19,25 +19,43 @@ constexpr double FarFromCritical = 3;
 /// the critical point, and above every co-volume.
 constexpr double LoopSearchFrom = 0.5;
 
+/// Relative volume step of the caloric slopes of a state.
+constexpr double StateVolumeStep = 1e-3;
+
+/// Relative; the tolerance of the volume of a root.
+constexpr double SameRoot = 1e-3;
+
+/// Of a temperature that a search found, K: its tolerance.
+constexpr double TemperatureRounding = 0.01;
+
 constexpr int LoopScanPoints = 24;
 constexpr int LoopRefinements = 16;
 
 }  // namespace
 
-bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
-                    bool soughtTemperature) const {
+bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const {
     const double p = slopes.p;
-    if (!(v > 0 && T > 0 && slopes.dpdv < 0)) return false;
-    // Thousands of kelvin up, where a fitted heat capacity turns negative, lie false roots.
-    if (soughtTemperature && !(T >= GetTMin() && slopes.cv > 0)) return false;
-    if (side == Side::Liquid) return true;
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+    if (!(v > 0 && T > 0 && p > 0 && slopes.dpdv < 0)) return false;
+    const bool soughtTemperature = sought == Sought::Temperature;
+    if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding)) return false;
+    if (!HasStateQuantities(side, T, v, slopes)) return false;
+    if (side == Side::Liquid) return !IsTooLightForLiquid(T, p, v);
 
     if (!(slopes.dpdT > 0)) return false;
     if (T >= GetCritTemperature()) return true;
     const double vc = GetCritVolume();
     const bool belowCritical = p < GetCritPressure();
     if (v <= vc && (belowCritical || p <= (1 + PressureMargin) * GasPressureLimit(T))) return false;
-    if (soughtTemperature && belowCritical && Condenses(T, p)) return false;
+    if (sought != Sought::Volume && belowCritical && Condenses(T, p)) return false;
+    if (v >= FarFromCritical * vc) return true;
+
+    // A root whose pressure or temperature was sought may lie on a loop of the isotherm, inside
+    // the dome, or on a wiggle of it. The gas is the root that the search from the thin side finds.
+    if (sought != Sought::Volume && belowCritical) {
+        const bool sameAsGas = std::abs(v / GetVolume(T, p) - 1) <= SameRoot;
+        if (!sameAsGas) return false;
+    }
 
     // Just below Tc a fitted dew pressure may lie where the equation has no loop left: its only
     // root there is the liquid's, even on the thin side of the critical volume. A dew point that
@@ -45,6 +63,59 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes,
     const bool nearFittedDew = v < FarFromCritical * vc && HasFittedDewPressure() &&
                                std::abs(p / DewPressure(T) - 1) <= PressureMargin;
     return !nearFittedDew || OnVapourBranch(T, v);
+}
+
+// At a pole the equation's slopes can still be those of a stable state, but not the energy: its
+// heat capacities and its enthalpy show it. The poles lie where the fluid is denser than at the
+// critical point; elsewhere cv > 0 suffices, for cp - cv = T (∂p/∂T)_v² / -(∂p/∂v)_T there. With
+// (∂p/∂v)_T < 0, the speed of sound c² = -v² (cp / cv) (∂p/∂v)_T is real where cv > 0 and cp ≥ cv.
+bool TKm::HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const {
+    const bool dense = v < GetCritVolume();
+    const bool hasCv = !std::isnan(slopes.cv);
+    if (!dense && hasCv) return slopes.cv > 0;
+
+    const double dT = SmoothStep(T, TemperatureStep);
+    const double h = GetEnthalpy(T, v);
+    if (dense && side == Side::Gas) {
+        const EnthalpyRange& range = Enthalpies();
+        // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+        if (!(h >= range.low && h <= range.high)) return false;
+    }
+    const double dhdT = hasCv ? slopes.cv + v * slopes.dpdT : (GetEnthalpy(T + dT, v) - h) / dT;
+    const double cv = hasCv ? slopes.cv : dhdT - v * slopes.dpdT;
+    if (!dense) return cv > 0;
+
+    const double dv = StateVolumeStep * v;
+    const double dhdv = (GetEnthalpy(T, v + dv) - h) / dv;
+    // Along the isobar, (∂v/∂T)_p = -(∂p/∂T)_v / (∂p/∂v)_T.
+    const double cp = dhdT - dhdv * slopes.dpdT / slopes.dpdv;
+    const double soundSquared = -v * v * cp / cv * slopes.dpdv;
+    return cv > 0 && cp >= cv && std::isfinite(soundSquared) && soundSquared > 0;
+}
+
+// The ideal gas from TMin to TMax, less or more one and a half times the heat of evaporation at
+// TMin, which Clausius and Clapeyron give from the dew pressure. No liquid at TMin lies that far
+// below its own vapour, and no gas that far above the ideal one. Some fits of the ideal gas turn
+// down far above Tc, so the whole range of temperatures is scanned. Without a dew pressure at TMin
+// the range stays open.
+const TKm::EnthalpyRange& TKm::Enthalpies() const {
+    if (enthalpiesFor_ == Composition && !std::isnan(enthalpies_.low)) return enthalpies_;
+    constexpr double Step = 0.1;       // K
+    constexpr double Margin = 1.5;     // heats of evaporation
+    constexpr double Vanishing = 1e6;  // critical volumes
+    constexpr int Temperatures = 16;
+    const double TMin = GetTMin(), v = Vanishing * GetCritVolume();
+    double low = INFINITY, high = -INFINITY;
+    for (int i = 0; i <= Temperatures; ++i) {
+        const double h = GetEnthalpy(TMin * std::pow(GetTMax() / TMin, 1.0 * i / Temperatures), v);
+        low = std::min(low, h), high = std::max(high, h);
+    }
+    const double slope = std::log(DewPressure(TMin + Step) / DewPressure(TMin)) / Step;
+    const double r = GasConstant() * TMin * TMin * slope;
+    const double spread = std::isfinite(r) && r > 0 ? Margin * r : INFINITY;
+    enthalpies_ = {low - spread, high + spread};
+    enthalpiesFor_ = Composition;
+    return enthalpies_;
 }
 
 // A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the

@@ -9,17 +9,21 @@ double Evaluate(TransportFit fit, double T) {
 
 }  // namespace
 
-// Compression makes a liquid denser: a root much lighter than the saturated liquid is the vapour's,
-// or the equation's far outside its range.
 double PureFluid::GetLiquidVolume(double T, double p) const {
-    constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
     if (T > GetCritTemperature()) return Undefined;
     const double saturated = LiquidVolume(T);
-    const double v = SolveVolume(
+    return SolveVolume(
         T, p, {.start = saturated, .scale = saturated, .flatShift = 0.0001, .damping = {0.2, 11}},
         Side::Liquid);
-    const bool compressed = p >= VapourPressure(T);
-    return compressed && !(v <= FitAllowance * saturated) ? Undefined : v;
+}
+
+// Compression makes a liquid denser: a root much lighter than the saturated liquid is the vapour's,
+// or the equation's far outside its range. Below the vapour pressure, where the liquid is
+// stretched, it is still denser than the critical point.
+bool PureFluid::IsTooLightForLiquid(double T, double p, double v) const {
+    constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
+    const bool compressed = p >= (1 - PressureMargin) * VapourPressure(T);
+    return !(v <= (compressed ? FitAllowance * LiquidVolume(T) : GetCritVolume()));
 }
 
 double PureFluid::GasTransport(const GasTransportFit& fit, double T, double p) const {

@@ -21,6 +21,7 @@ public:
 
 protected:
     double DewPressure(double T) const final { return VapourPressure(T); }
+    bool IsTooLightForLiquid(double T, double p, double v) const final;
     double GasPressureLimit(double T) const final {
         return std::max(GetCritPressure(), VapourPressure(T));
     }

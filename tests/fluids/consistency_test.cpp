@@ -192,15 +192,29 @@ TEST_P(EveryFluid, AVapourAtItsDewPointIsAState) {
     }
 }
 
-// A liquid is no lighter than at its bubble point, but for the error of the fitted volume.
+// Compression makes a liquid denser, and a liquid well below Tc lies much nearer its saturated
+// volume than the critical one. Where one equation gives both the saturated and the compressed
+// liquid, none is lighter than the saturated.
 TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
     for (const double T : SaturationTemperatures(12)) {
         const double bubble = fluid.GetBubblePressure(T), vl = fluid.GetSatLiquidVolume(T);
+        const bool oneEquation = fluid.GetLiquidVolume(T, bubble) == vl;
+        double before = INFINITY;
         for (double p = bubble; p < 3 * fluid.GetPMax(); p *= 1.5) {
             const double v = fluid.GetLiquidVolume(T, p);
-            if (IsAvailable(v)) {
-                EXPECT_LE(v, 1.05 * vl) << T << " K, " << p << " Pa";
+            if (!IsAvailable(v)) continue;
+            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
+            EXPECT_LT(v, (vl + fluid.GetCritVolume()) / 2);
+            EXPECT_LE(v, before);
+            if (oneEquation) {
+                EXPECT_LE(v, vl);
             }
+            before = v;
+        }
+        // Below the vapour pressure a liquid door gives a liquid or nothing.
+        const double stretched = fluid.GetLiquidVolume(T, 0.5 * fluid.GetSatPressure(T));
+        if (IsAvailable(stretched)) {
+            EXPECT_LT(stretched, fluid.GetCritVolume()) << T << " K";
         }
     }
 }
@@ -269,6 +283,120 @@ TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
                     << T << " K, property " << i;
             }
             before[i] = now[i];
+        }
+    }
+}
+
+// For a fluid of one component no single phase has the volume, the entropy or the enthalpy of a
+// two-phase state, whichever two of them and of T and p are given.
+TEST_P(EveryFluid, NoSinglePhaseHasTheValuesOfATwoPhaseState) {
+    if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
+    for (int i = 0; i < 60; ++i) {
+        const double T = std::lerp(0.6 * Tc, 0.97 * Tc, i / 59.0);
+        const double p = fluid.GetSatPressure(T), vg = fluid.GetVolume(T, p);
+        const double vl = fluid.GetSatLiquidVolume(T);
+        const double hl = fluid.GetSatLiquidEnthalpy(T), sl = fluid.GetSatLiquidEntropy(T);
+        const double hg = fluid.GetEnthalpy(T, vg), sg = fluid.GetEntropy(T, vg);
+        if (T < fluid.GetTMin() || !AllValuesValid({p, vg, vl, hl, sl, hg, sg})) continue;
+        for (int k = 1; k < 20; ++k) {
+            const double q = k / 20.0;
+            const double v = std::lerp(vl, vg, q), h = std::lerp(hl, hg, q);
+            const double s = std::lerp(sl, sg, q);
+            SCOPED_TRACE(testing::Message() << T << " K, quality " << q);
+            EXPECT_EQ(fluid.GetVolumeTS(T, s), NAValue);
+            EXPECT_EQ(fluid.GetTemperatureVS(s, v), NAValue);
+            EXPECT_EQ(fluid.GetTemperatureVH(h, v), NAValue);
+            double foundT, foundV;
+            fluid.FindStatePH(h, p, foundT, foundV);
+            EXPECT_EQ(foundT, NAValue);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A pole of the equation of state can look like a dense root. The fluid's enthalpies reach from
+// its coldest liquid to its hottest thin gas; a root far beyond them is no state, nor is one
+// without a heat capacity or a speed of sound.
+TEST_P(EveryFluid, EveryVolumeHasTheQuantitiesOfAState) {
+    double coldest = fluid.GetTMin();
+    while (!IsAvailable(fluid.GetSatLiquidEnthalpy(coldest)) && coldest < 0.6 * Tc) coldest += 1;
+    const double r = fluid.GetHeatOfEvaporation(coldest);
+    const double low = fluid.GetSatLiquidEnthalpy(coldest) - r;
+    const double high = fluid.GetEnthalpyTP(1.5 * Tc, fluid.GetPMin()) + r;
+    ASSERT_TRUE(AllValuesValid({low, high}));
+    const double pMin = fluid.GetPMin(), pMax = fluid.GetPMax();
+    for (int i = 0; i <= 80; ++i) {
+        const double T = std::lerp(fluid.GetTMin(), 1.5 * Tc, i / 80.0);
+        for (int j = 0; j <= 80; ++j) {
+            const double p = pMin * std::pow(pMax / pMin, j / 80.0);
+            const double v = fluid.GetVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            const double h = fluid.GetEnthalpy(T, v);
+            ASSERT_TRUE(h >= low && h <= high) << T << " K, " << p << " Pa: " << h;
+            ASSERT_TRUE(AllValuesValid({fluid.GetGasCv(T, v), fluid.GetSoundVelocity(T, v, p)}))
+                << T << " K, " << p << " Pa";
+        }
+    }
+}
+
+// The search's own rounding may put a state at TMin a little below it; one clearly below is none.
+TEST_P(EveryFluid, AStateIsNoColderThanTheModelReaches) {
+    const double TMin = fluid.GetTMin(), p = 0.5 * fluid.GetPMin();
+    for (const auto& [T, found] :
+         {std::pair(TMin, true), std::pair(TMin + 0.5, true), std::pair(TMin - 0.5, false)}) {
+        const double h = fluid.GetEnthalpy(T, fluid.GetVolume(T, p));
+        double foundT, foundV;
+        fluid.FindStatePH(h, p, foundT, foundV);
+        if (found) {
+            EXPECT_NEAR(foundT, T, 0.02) << T;
+        } else {
+            EXPECT_EQ(foundT, NAValue) << T;
+        }
+    }
+}
+
+// A fluid whose model has no positive cv is no state, whichever door asks for it: thin gases at
+// any (T, v), and dense ones above the dome, near the poles of an equation. Those whose cv is
+// nearly zero are left out.
+TEST_P(EveryFluid, AFluidWithoutAPositiveHeatCapacityIsNoState) {
+    constexpr double dT = 0.05;  // K
+    const double TMin = fluid.GetTMin(), vc = fluid.GetCritVolume();
+    const double R = fluid.GetPressure(TMin, 1e3) * 1e3 / TMin;
+    const auto check = [&](double T, double v, bool thin) {
+        const double p = fluid.GetPressure(T, v), h = fluid.GetEnthalpy(T, v);
+        const double dpdT = (fluid.GetPressure(T + dT, v) - p) / dT;
+        const double dpdv = (fluid.GetPressure(T, 1.001 * v) - p) / (0.001 * v);
+        const double cv = (fluid.GetEnthalpy(T + dT, v) - h) / dT - v * dpdT;
+        const bool aboveDome = T > Tc || p > fluid.GetCritPressure();
+        if (std::abs(cv) < 0.05 * R || !(p > 0 && dpdT > 0 && dpdv < 0)) return;
+        if (!thin && (cv > 0 || !aboveDome)) return;
+        SCOPED_TRACE(testing::Message() << T << " K, " << v << " m³/kg, cv " << cv);
+        // Another state may have the same pair of values; this one is not found.
+        const auto isThis = [&](double foundT, double foundV) {
+            return std::abs(foundT - T) < 0.1 && std::abs(foundV / v - 1) < 0.01;
+        };
+        double foundT, foundV;
+        fluid.FindStatePH(h, p, foundT, foundV);
+        EXPECT_EQ(isThis(foundT, foundV), cv > 0);
+        EXPECT_EQ(isThis(fluid.GetTemperatureVH(h, v), v), cv > 0);
+        if (thin) {
+            EXPECT_EQ(isThis(T, fluid.GetVolume(T, p)), cv > 0);
+        }
+    };
+    for (double T = TMin; T < TMin + 50 && !HasFailure(); T += 1)
+        check(T, R * T / (0.5 * fluid.GetSatPressure(T)), true);
+    for (double T = TMin; T < 1.5 * Tc && !HasFailure(); T += 0.01 * Tc)
+        for (double v = 0.2 * vc; v < vc && !HasFailure(); v *= 1.05) check(T, v, false);
+}
+
+// From the critical temperature up there is a gas at every pressure, also on the nearly level
+// isotherms there.
+TEST_P(EveryFluid, AboveTheCriticalPointEveryPressureHasAGas) {
+    for (double T = Tc; T < 1.05 * Tc; T *= 1.002) {
+        for (double p = fluid.GetPMin(); p < fluid.GetPMax(); p *= 1.1) {
+            const double v = fluid.GetVolume(T, p);
+            ASSERT_TRUE(IsAvailable(v)) << T << " K, " << p << " Pa";
+            ASSERT_NEAR(fluid.GetPressure(T, v), p, 1e-3 * p);
         }
     }
 }
