@@ -145,7 +145,8 @@ protected:
     /// stable, that is (∂p/∂v)_T < 0 and, where T was sought, cv > 0. A gas also has
     /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
     /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
-    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. A
+    /// a fitted dew pressure it condenses when cooled at constant volume, and lies on the vapour's
+    /// branch of a loop of its isotherm, or well above the critical volume where there is none. A
     /// temperature that was sought, not given, must also lie no lower than the model reaches, and
     /// below Tc and pc no lower than the dew point: inside the dome there is no gas. Every
     /// inversion accepts its root through this test alone.
@@ -188,6 +189,9 @@ private:
     double SolveTemperature(Property property, double target, double v) const;
     double SolveIsochore(double v, double p, double T) const;
     double ClapeyronHeat(double T);
+    bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
+    bool IsothermRises(double T, double from, double to) const;
+
     bool OnVapourBranch(double T, double v) const;
 
     const RefrigerantRow& row_;

@@ -58,7 +58,7 @@ TEST(SatTable, AColumnGainsOneDecimalForEachSmallValueAndKeepsThem) {
 TEST(SatTable, WhatCannotBeComputedOrDerivesFromItReadsNA) {
     const SatTable table = Table("R410B", 69, 71, 2);
     for (const Column column : {Vg, Hl, Hg, R, Sl, Sg}) EXPECT_EQ(table.rows[0][column], "N/A");
-    EXPECT_EQ(table.rows[1][Hl].section('.', 1).size(), 2);
+    EXPECT_EQ(table.rows.back()[Vg], "0.00202");  // no column widens for N/A
     EXPECT_EQ(table.rows.back()[Hg], "N/A");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -151,12 +152,55 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
         if (AllValuesValid({r, rBefore})) {
             EXPECT_GT(r, 0.5 * rBefore);
         }
+        // Along the dew line the vapour grows denser as it nears the liquid.
         if (AllValuesValid({vg, vBefore})) {
             EXPECT_GT(vg, 0.9 * vBefore);
+            EXPECT_LT(vg, vBefore);
         }
         if (HasFailure()) return;
         rBefore = r;
         vBefore = vg;
+    }
+}
+
+// Near the critical point a fitted dew pressure may lie where the equation's isotherm has no loop
+// left, and its one root is the vapour. Wherever the equation has a stable vapour at the dew
+// pressure, clear of the critical volume and with less free enthalpy than any denser state there,
+// that is the saturated vapour.
+TEST_P(EveryFluid, AStableVapourAtTheDewPressureIsTheSaturatedVapour) {
+    constexpr double ClearOfCritical = 1.1;  // critical volumes
+    constexpr int ScanPoints = 400;
+    const double vc = fluid.GetCritVolume();
+
+    for (double T = Tc - 3; T < Tc - 0.1; T += 0.01) {
+        const double p = fluid.GetSatPressure(T);
+        // The roots at which the isotherm falls through p, from the liquid's side out.
+        std::vector<double> roots;
+        double before = 0.5 * vc;
+        for (int i = 1; i <= ScanPoints; ++i) {
+            const double at = 0.5 * vc * std::pow(200.0, 1.0 * i / ScanPoints);
+            if (fluid.GetPressure(T, before) > p && fluid.GetPressure(T, at) <= p) {
+                double high = at;
+                for (int pass = 0; pass < 50; ++pass) {
+                    const double middle = (before + high) / 2;
+                    (fluid.GetPressure(T, middle) > p ? before : high) = middle;
+                }
+                roots.push_back(high);
+            }
+            before = at;
+        }
+        if (roots.empty() || roots.back() <= ClearOfCritical * vc) continue;
+        const auto freeEnthalpy = [&](double v) {
+            return fluid.GetEnthalpy(T, v) - T * fluid.GetEntropy(T, v);
+        };
+        const double vapour = roots.back();
+        const bool stable = std::ranges::all_of(
+            roots, [&](double v) { return freeEnthalpy(v) >= freeEnthalpy(vapour); });
+        if (!stable) continue;
+
+        SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
+        EXPECT_NEAR(fluid.GetVolume(T, p), vapour, 1e-3 * vapour);
+        if (HasFailure()) return;
     }
 }
 
