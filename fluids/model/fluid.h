@@ -192,6 +192,17 @@ private:
     bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
     bool IsothermRises(double T, double from, double to) const;
 
+    /// The saturated vapour at T, and its entropy.
+    struct DewEntropy {
+        SaturatedVapour vapour;
+        double s;
+    };
+    DewEntropy DewEntropyAt(double T);
+    SaturatedVapour SolveDewEntropy(double s);
+    SaturatedVapour ScanDewEntropy(double s);
+    DewEntropy WarmestDewState(DewEntropy vapour, DewEntropy none);
+    SaturatedVapour BisectDewEntropy(double s, DewEntropy colder, DewEntropy warmer);
+    SaturatedVapour AcceptedVapour(const SaturatedVapour& vapour) const;
     bool OnVapourBranch(double T, double v) const;
 
     const RefrigerantRow& row_;

@@ -299,6 +299,29 @@ TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
     }
 }
 
+// Every entropy of the dew line has a saturated vapour, whose temperature, pressure and volume
+// belong together.
+TEST_P(EveryFluid, TheDewLinesOwnEntropyFindsItsSaturatedVapour) {
+    constexpr int Points = 40;
+    const double lowest = std::max(0.6 * Tc, fluid.GetTMin());
+    for (int i = 0; i <= Points; ++i) {
+        const double dewT = std::lerp(lowest, Tc - 3, 1.0 * i / Points);
+        const double s = fluid.GetEntropyTP(dewT, fluid.GetSatPressure(dewT));
+        if (!IsAvailable(s)) continue;
+        SCOPED_TRACE(testing::Message() << "the entropy at " << dewT << " K, " << s << " J/(kg K)");
+
+        double T, p, v;
+        fluid.GetSatStateFromEntropy(s, T, p, v);
+        ASSERT_TRUE(AllValuesValid({T, p, v}));
+        EXPECT_GE(T, fluid.GetTMin());
+        EXPECT_LT(T, Tc);
+        EXPECT_NEAR(p, fluid.GetSatPressure(T), 1e-9 * p);
+        EXPECT_NEAR(v, fluid.GetVolume(T, p), 1e-9 * v);
+        EXPECT_NEAR(fluid.GetEntropy(T, v), s, 1);
+        if (HasFailure()) return;
+    }
+}
+
 // The steps are shorter than those of the difference quotients, so that no spike can hide.
 TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
     double before[3] = {};
