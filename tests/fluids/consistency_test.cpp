@@ -284,6 +284,17 @@ TEST_P(EveryFluid, SaturatedLiquidEnthalpyRisesWithTemperature) {
     }
 }
 
+// Where the vapour is thin, a liquid takes more heat to warm than its vapour does.
+TEST_P(EveryFluid, ALiquidsHeatCapacityExceedsItsThinVapours) {
+    for (double T = fluid.GetTMin(); T < 0.5 * Tc; T += 0.5) {
+        const double liquid = fluid.GetLiquidCp(T);
+        const double vapour = fluid.GetGasCp(T, fluid.GetSatPressure(T));
+        if (AllValuesValid({liquid, vapour})) {
+            ASSERT_GT(liquid, vapour) << T;
+        }
+    }
+}
+
 // For an entropy that no saturated vapour has, there is no state, rather than one above Tc.
 TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
     const double T0 = 0.9 * Tc, s0 = fluid.GetEntropyTP(T0, fluid.GetSatPressure(T0));
