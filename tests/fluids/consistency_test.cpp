@@ -38,6 +38,25 @@ protected:
         }
     }
 
+    /// The volumes at which the isotherm falls through p, from half the critical volume out.
+    std::vector<double> FallingRoots(double T, double p) const {
+        constexpr int ScanPoints = 400;
+        constexpr int Halvings = 50;
+        const double from = 0.5 * fluid.GetCritVolume();
+        std::vector<double> roots;
+        for (int i = 1; i <= ScanPoints; ++i) {
+            double before = from * std::pow(200.0, (i - 1.0) / ScanPoints);
+            double after = from * std::pow(200.0, 1.0 * i / ScanPoints);
+            if (!(fluid.GetPressure(T, before) > p && fluid.GetPressure(T, after) <= p)) continue;
+            for (int pass = 0; pass < Halvings; ++pass) {
+                const double middle = (before + after) / 2;
+                (fluid.GetPressure(T, middle) > p ? before : after) = middle;
+            }
+            roots.push_back(after);
+        }
+        return roots;
+    }
+
     TRefrigerant fluid = Fluid(GetParam());
     const double Tc = fluid.GetCritTemperature();
     const bool hasGlide = (fluid.GetCategory() & (catZeotrope | catPseudoPure)) == catZeotrope;
@@ -169,26 +188,11 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
 // that is the saturated vapour.
 TEST_P(EveryFluid, AStableVapourAtTheDewPressureIsTheSaturatedVapour) {
     constexpr double ClearOfCritical = 1.1;  // critical volumes
-    constexpr int ScanPoints = 400;
     const double vc = fluid.GetCritVolume();
 
     for (double T = Tc - 3; T < Tc - 0.1; T += 0.01) {
         const double p = fluid.GetSatPressure(T);
-        // The roots at which the isotherm falls through p, from the liquid's side out.
-        std::vector<double> roots;
-        double before = 0.5 * vc;
-        for (int i = 1; i <= ScanPoints; ++i) {
-            const double at = 0.5 * vc * std::pow(200.0, 1.0 * i / ScanPoints);
-            if (fluid.GetPressure(T, before) > p && fluid.GetPressure(T, at) <= p) {
-                double high = at;
-                for (int pass = 0; pass < 50; ++pass) {
-                    const double middle = (before + high) / 2;
-                    (fluid.GetPressure(T, middle) > p ? before : high) = middle;
-                }
-                roots.push_back(high);
-            }
-            before = at;
-        }
+        const std::vector<double> roots = FallingRoots(T, p);
         if (roots.empty() || roots.back() <= ClearOfCritical * vc) continue;
         const auto freeEnthalpy = [&](double v) {
             return fluid.GetEnthalpy(T, v) - T * fluid.GetEntropy(T, v);
