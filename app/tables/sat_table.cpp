@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "app/tables/cell.h"
 #include "app/tables/steps.h"
@@ -13,9 +15,6 @@ namespace {
 
 /// K. A temperature this close to the critical one would read the same in the table.
 constexpr double CriticalMargin = 0.005;
-
-/// K. This far below the critical temperature every correlation holds.
-constexpr double WellBelowCritical = 10;
 
 /// °C. The correlation of R152a does not reach its critical point.
 constexpr double HighestR152aTemperature = 98;
@@ -59,18 +58,19 @@ Saturation SaturatedState(TRefrigerant& fluid, double T) {
             .r = IsAvailable(vg) ? fluid.GetHeatOfEvaporation(T) : NAValue};
 }
 
+/// Hl, Hg, Sl and Sg.
+bool HasBothPhases(const SatValues& values) {
+    return AllValuesValid({values[4], values[5], values[7], values[8]});
+}
+
 Saturation CriticalState(TRefrigerant& fluid) {
     const double Tc = fluid.GetCritTemperature();
     const double vc = fluid.GetCritVolume();
-    const double h = fluid.GetEnthalpy(Tc, vc);
-    // An equation of state that does not reach the critical density (R410B's) gives less enthalpy
-    // there than a cooler liquid has.
-    const bool reached = h > fluid.GetSatLiquidEnthalpy(Tc - WellBelowCritical);
     return {.p = fluid.GetCritPressure(),
             .vl = vc,
             .vg = vc,
-            .hg = reached ? h : NAValue,
-            .sg = reached ? fluid.GetEntropy(Tc, vc) : NAValue,
+            .hg = fluid.GetEnthalpy(Tc, vc),
+            .sg = fluid.GetEntropy(Tc, vc),
             .r = 0};
 }
 
@@ -95,9 +95,31 @@ public:
         return row;
     }
 
+    /// Whether a value lies between the two in a column, or at one of them, as the column shows
+    /// them.
+    bool ShowsBetween(int column, double value, double a, double b) const {
+        const double unit = Power10(-columns_[column].decimals);
+        const auto shown = [&](double x) { return std::round(x / unit); };
+        return AllValuesValid({value, a, b}) && std::min(shown(a), shown(b)) <= shown(value) &&
+               shown(value) <= std::max(shown(a), shown(b));
+    }
+
 private:
     std::array<SatColumn, SatColumnCount> columns_ = SatColumns;
 };
+
+// The model's state at (Tc, vc) need not lie on the top of its dome: R410B's equation gives less
+// enthalpy there than a cooler liquid has. The critical row keeps an enthalpy or an entropy only
+// where it lies between the liquid's and the vapour's of the rows below.
+void KeepOnTopOfDome(SatValues& critical, std::span<const SatValues> below,
+                     const ColumnFormats& formats) {
+    for (const auto& [liquid, vapour] : {std::pair(4, 5), std::pair(7, 8)}) {
+        const bool onTop = !below.empty() && std::ranges::all_of(below, [&](const SatValues& row) {
+            return formats.ShowsBetween(liquid, critical[liquid], row[liquid], row[vapour]);
+        });
+        if (!onTop) critical[liquid] = critical[vapour] = NAValue;
+    }
+}
 
 double AsShown(double T) {
     return std::round(InCelsius.FromSI(T) * 100) / 100;
@@ -126,17 +148,31 @@ SatTable ComputeSatTable(const SatTableRange& range, TRefrigerant& fluid, Gauge&
     const int count = Trunc(t.Count());
     const double tCritical = InCelsius.FromSI(fluid.GetCritTemperature());
 
+    const auto rowAt = [&](double t) {
+        return RowValues(t, SaturatedState(fluid, InCelsius.ToSI(t)));
+    };
+
     GaugeScope progress(gauge);
     ColumnFormats formats;
+    std::optional<SatValues> warmest;  // the warmest row with both phases
     int i = 0;
     for (; i < count && t[i] < tCritical - CriticalMargin - RoundingError; ++i) {
-        const SatValues values = RowValues(t[i], SaturatedState(fluid, InCelsius.ToSI(t[i])));
+        const SatValues values = rowAt(t[i]);
+        if (HasBothPhases(values)) warmest = values;
         formats.WidenFor(values);
         table.rows.push_back(formats.Format(values));
         progress.SetProgress(100.0 * i / count);
     }
     if (i < count || t[i] > tCritical + RoundingError) {
-        table.rows.push_back(formats.Format(RowValues(tCritical, CriticalState(fluid))));
+        // The dome below the critical row: its last row, and the closest one that it could have.
+        std::vector<SatValues> below;
+        if (warmest) below.push_back(*warmest);
+        if (const SatValues closest = rowAt(tCritical - CriticalMargin); HasBothPhases(closest)) {
+            below.push_back(closest);
+        }
+        SatValues critical = RowValues(tCritical, CriticalState(fluid));
+        KeepOnTopOfDome(critical, below, formats);
+        table.rows.push_back(formats.Format(critical));
     }
     return table;
 }

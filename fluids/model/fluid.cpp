@@ -10,6 +10,9 @@ namespace {
 constexpr double RelativeVolumeStep = 0.001;  // of a difference quotient
 constexpr double LiquidCpStep = 0.1;          // K
 
+/// T / Tc below which the vapour is thin, and the fits of the saturation line may disagree.
+constexpr double ThinVapour = 0.4;
+
 }  // namespace
 
 double TKm::GasConstant() const {
@@ -56,7 +59,6 @@ double TKm::ClapeyronHeat(double T) {
 // evaporation of any fluid, nor h' and s' a liquid's. The test costs a second saturated state,
 // and is made only that far down.
 double TKm::GetHeatOfEvaporation(double T) {
-    constexpr double ThinVapour = 0.4;  // T / Tc below which the fits may disagree so
     const double r = ClapeyronHeat(T);
     if (T >= ThinVapour * GetCritTemperature()) return r;
 
@@ -74,8 +76,14 @@ double TKm::GetSatLiquidEntropy(double T) {
     return GetEntropy(T, SatVapourVolume(T)) - GetHeatOfEvaporation(T) / T;
 }
 
+// Where the vapour is thin, a liquid takes more heat to warm than its vapour does, so that its heat
+// of evaporation falls as it warms. Where the fits give a rising r, h' rises only as far as they
+// drift apart, and that is no liquid's heat capacity.
 double TKm::GetLiquidCp(double T) {
-    const double rise = GetSatLiquidEnthalpy(T + LiquidCpStep) - GetSatLiquidEnthalpy(T);
+    const double warmer = T + LiquidCpStep;
+    const bool thin = T < ThinVapour * GetCritTemperature();
+    if (thin && !(GetHeatOfEvaporation(warmer) < GetHeatOfEvaporation(T))) return Undefined;
+    const double rise = GetSatLiquidEnthalpy(warmer) - GetSatLiquidEnthalpy(T);
     return Positive(rise / LiquidCpStep);
 }
 

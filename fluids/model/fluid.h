@@ -156,10 +156,11 @@ protected:
     /// within the fluid's range. A liquid is not IsTooLightForLiquid. A gas also has
     /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
     /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
-    /// a fitted dew pressure it lies on the vapour's branch of a loop of its isotherm. Where the
-    /// pressure or the temperature was sought, not given, the gas below Tc and pc does not
-    /// condense, and is the root that GetVolume finds at its T and p: inside the dome there is no
-    /// gas. A temperature that was sought lies no lower than the model reaches, within the
+    /// a fitted dew pressure it condenses when cooled at constant volume, and lies on the vapour's
+    /// branch of a loop of its isotherm, or well above the critical volume where there is none.
+    /// Where the pressure or the temperature was sought, not given, the gas below Tc and pc does
+    /// not condense, and is the root that GetVolume finds at its T and p: inside the dome there is
+    /// no gas. A temperature that was sought lies no lower than the model reaches, within the
     /// rounding of the search. Every inversion to a single-phase state accepts its root through
     /// this test alone; those that seek T ask for the gas side.
     bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const;
@@ -218,6 +219,20 @@ private:
     double AcceptVolume(double T, double v, double dsdv) const;
     double SolveIsochore(double v, double p, double T) const;
     double ClapeyronHeat(double T);
+    bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
+    bool IsothermRises(double T, double from, double to) const;
+
+    /// The saturated vapour at T, and its entropy.
+    struct DewEntropy {
+        SaturatedVapour vapour;
+        double s;
+    };
+    DewEntropy DewEntropyAt(double T);
+    SaturatedVapour SolveDewEntropy(double s);
+    SaturatedVapour ScanDewEntropy(double s);
+    DewEntropy WarmestDewState(DewEntropy vapour, DewEntropy none);
+    SaturatedVapour BisectDewEntropy(double s, DewEntropy colder, DewEntropy warmer);
+    SaturatedVapour AcceptedVapour(const SaturatedVapour& vapour) const;
     bool OnVapourBranch(double T, double v) const;
     bool HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const;
     const EnthalpyRange& Enthalpies() const;

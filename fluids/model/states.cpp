@@ -28,6 +28,10 @@ constexpr double SameRoot = 1e-3;
 /// Of a temperature that a search found, K: its tolerance.
 constexpr double TemperatureRounding = 0.01;
 
+/// A root with no loop beside it is a vapour only this many critical volumes out: nearer, it is
+/// the dense fluid that joins the liquid.
+constexpr double WellAboveCritical = 1.1;
+
 constexpr int LoopScanPoints = 24;
 constexpr int LoopRefinements = 16;
 
@@ -58,11 +62,11 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     }
 
     // Just below Tc a fitted dew pressure may lie where the equation has no loop left: its only
-    // root there is the liquid's, even on the thin side of the critical volume. A dew point that
-    // the equation gives itself has a vapour of its own.
+    // root there may be the liquid's, even on the thin side of the critical volume, or a gas that
+    // is no vapour. A dew point that the equation gives itself has a vapour of its own.
     const bool nearFittedDew = v < FarFromCritical * vc && HasFittedDewPressure() &&
                                std::abs(p / DewPressure(T) - 1) <= PressureMargin;
-    return !nearFittedDew || OnVapourBranch(T, v);
+    return !nearFittedDew || IsVapourAtFittedDew(T, v, slopes.dpdT);
 }
 
 // At a pole the equation's slopes can still be those of a stable state, but not the energy: its
@@ -119,14 +123,16 @@ const TKm::EnthalpyRange& TKm::Enthalpies() const {
 }
 
 // A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the
-// volume somewhere between v and the liquid. A scan finds the steepest stretch; the slope is then
-// sought at its top.
+// volume somewhere between v and the liquid.
 bool TKm::OnVapourBranch(double T, double v) const {
     const double vc = GetCritVolume();
-    if (v >= FarFromCritical * vc) return true;
+    return v >= FarFromCritical * vc || IsothermRises(T, LoopSearchFrom * vc, v);
+}
 
-    const double from = LoopSearchFrom * vc;
-    const double ratio = std::pow(v / from, 1.0 / LoopScanPoints);
+// Whether the pressure rises with the volume somewhere between `from` and `to`, as in a two-phase
+// loop. A scan finds the steepest stretch; the slope is then sought at its top.
+bool TKm::IsothermRises(double T, double from, double to) const {
+    const double ratio = std::pow(to / from, 1.0 / LoopScanPoints);
     double steepest = -INFINITY;
     int top = 0;
     double before = GetPressure(T, from);
@@ -153,6 +159,20 @@ bool TKm::OnVapourBranch(double T, double v) const {
         (slopeA < slopeB ? low : high) = slopeA < slopeB ? a : b;
     }
     return false;
+}
+
+// A vapour at its dew point condenses when it is cooled at constant volume: its pressure falls
+// more slowly than the dew pressure. A root whose pressure falls faster grows thinner as the dew
+// line rises, and never meets the liquid at the critical point. The vapour lies on the vapour's
+// branch of its isotherm's loop. Where the isotherm has no loop, as where the equation's own
+// critical temperature lies below T, its one root is the vapour if it lies well above the critical
+// volume.
+bool TKm::IsVapourAtFittedDew(double T, double v, double dpdT) const {
+    const double dewSlope = (DewPressure(T) - DewPressure(T - TemperatureStep)) / TemperatureStep;
+    if (!(dpdT < dewSlope)) return false;
+    if (OnVapourBranch(T, v)) return true;
+    const double vc = GetCritVolume();
+    return v > WellAboveCritical * vc && !IsothermRises(T, v, FarFromCritical * vc);
 }
 
 }  // namespace tarvone

@@ -58,8 +58,37 @@ TEST(SatTable, AColumnGainsOneDecimalForEachSmallValueAndKeepsThem) {
 TEST(SatTable, WhatCannotBeComputedOrDerivesFromItReadsNA) {
     const SatTable table = Table("R410B", 69, 71, 2);
     for (const Column column : {Vg, Hl, Hg, R, Sl, Sg}) EXPECT_EQ(table.rows[0][column], "N/A");
-    EXPECT_EQ(table.rows[1][Hl].section('.', 1).size(), 2);
+    EXPECT_EQ(table.rows.back()[Vg], "0.00202");  // no column widens for N/A
     EXPECT_EQ(table.rows.back()[Hg], "N/A");
+}
+
+// The model's enthalpy and entropy at the critical constants are shown where they lie on the top of
+// its dome: between, or as shown at, the liquid's and the vapour's values of
+// every row below, however finely the table approaches Tc.
+TEST(SatTable, TheCriticalStateIsShownWhereItTopsTheDome) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        const double tc = fluid.GetCritTemperature() - 273.15;
+        const SatTable table = Table(fluid.GetRNumber().c_str(), tc - 1, tc, 0.05);
+        const SatRow& critical = table.rows.back();
+        SCOPED_TRACE(fluid.GetRNumber());
+        if (table.rows.size() < 2 || critical[R] != "0.00") continue;  // no critical row
+        for (const auto& [liquid, vapour] : {std::pair(Hl, Hg), std::pair(Sl, Sg)}) {
+            EXPECT_EQ(critical[liquid], critical[vapour]);
+            if (critical[liquid] == "N/A") continue;
+            const double value = critical[liquid].toDouble();
+            for (std::size_t i = 0; i + 1 < table.rows.size(); ++i) {
+                const SatRow& row = table.rows[i];
+                if (row[liquid] == "N/A" || row[vapour] == "N/A") continue;
+                EXPECT_LE(row[liquid].toDouble(), value) << row[T].toStdString();
+                EXPECT_GE(row[vapour].toDouble(), value) << row[T].toStdString();
+            }
+        }
+    }
+    // Below the liquid's enthalpy; as shown, at the liquid's entropy of the row below.
+    EXPECT_EQ(Table("R407C", 86, 86.74, 1).rows.back()[Hl], "N/A");
+    EXPECT_EQ(Table("R402A", 75, 75.5, 1).rows.back()[Sl], "1.4274");
 }
 
 TEST(SatTable, TheDefaultTableOfEveryFluidMakesPhysicalSense) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 
 namespace tarvone {
 namespace {
+
+/// K: how far below TMin a temperature that a search found may lie, by the search's rounding.
+constexpr double SearchRounding = 0.01;
 
 class EveryFluid : public testing::TestWithParam<std::string> {
 protected:
@@ -35,6 +39,25 @@ protected:
                 if (HasFailure()) return;
             }
         }
+    }
+
+    /// The volumes at which the isotherm falls through p, from half the critical volume out.
+    std::vector<double> FallingRoots(double T, double p) const {
+        constexpr int ScanPoints = 400;
+        constexpr int Halvings = 50;
+        const double from = 0.5 * fluid.GetCritVolume();
+        std::vector<double> roots;
+        for (int i = 1; i <= ScanPoints; ++i) {
+            double before = from * std::pow(200.0, (i - 1.0) / ScanPoints);
+            double after = from * std::pow(200.0, 1.0 * i / ScanPoints);
+            if (!(fluid.GetPressure(T, before) > p && fluid.GetPressure(T, after) <= p)) continue;
+            for (int pass = 0; pass < Halvings; ++pass) {
+                const double middle = (before + after) / 2;
+                (fluid.GetPressure(T, middle) > p ? before : after) = middle;
+            }
+            roots.push_back(after);
+        }
+        return roots;
     }
 
     TRefrigerant fluid = Fluid(GetParam());
@@ -151,12 +174,40 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
         if (AllValuesValid({r, rBefore})) {
             EXPECT_GT(r, 0.5 * rBefore);
         }
+        // Along the dew line the vapour grows denser as it nears the liquid.
         if (AllValuesValid({vg, vBefore})) {
             EXPECT_GT(vg, 0.9 * vBefore);
+            EXPECT_LT(vg, vBefore);
         }
         if (HasFailure()) return;
         rBefore = r;
         vBefore = vg;
+    }
+}
+
+// Near the critical point a fitted dew pressure may lie where the equation's isotherm has no loop
+// left, and its one root is the vapour. Wherever the equation has a stable vapour at the dew
+// pressure, clear of the critical volume and with less free enthalpy than any denser state there,
+// that is the saturated vapour.
+TEST_P(EveryFluid, AStableVapourAtTheDewPressureIsTheSaturatedVapour) {
+    constexpr double ClearOfCritical = 1.1;  // critical volumes
+    const double vc = fluid.GetCritVolume();
+
+    for (double T = Tc - 3; T < Tc - 0.1; T += 0.01) {
+        const double p = fluid.GetSatPressure(T);
+        const std::vector<double> roots = FallingRoots(T, p);
+        if (roots.empty() || roots.back() <= ClearOfCritical * vc) continue;
+        const auto freeEnthalpy = [&](double v) {
+            return fluid.GetEnthalpy(T, v) - T * fluid.GetEntropy(T, v);
+        };
+        const double vapour = roots.back();
+        const bool stable = std::ranges::all_of(
+            roots, [&](double v) { return freeEnthalpy(v) >= freeEnthalpy(vapour); });
+        if (!stable) continue;
+
+        SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
+        EXPECT_NEAR(fluid.GetVolume(T, p), vapour, 1e-3 * vapour);
+        if (HasFailure()) return;
     }
 }
 
@@ -254,6 +305,17 @@ TEST_P(EveryFluid, SaturatedLiquidEnthalpyRisesWithTemperature) {
     }
 }
 
+// Where the vapour is thin, a liquid takes more heat to warm than its vapour does.
+TEST_P(EveryFluid, ALiquidsHeatCapacityExceedsItsThinVapours) {
+    for (double T = fluid.GetTMin(); T < 0.5 * Tc; T += 0.5) {
+        const double liquid = fluid.GetLiquidCp(T);
+        const double vapour = fluid.GetGasCp(T, fluid.GetSatPressure(T));
+        if (AllValuesValid({liquid, vapour})) {
+            ASSERT_GT(liquid, vapour) << T;
+        }
+    }
+}
+
 // For an entropy that no saturated vapour has, there is no state, rather than one above Tc.
 TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
     const double T0 = 0.9 * Tc, s0 = fluid.GetEntropyTP(T0, fluid.GetSatPressure(T0));
@@ -265,6 +327,29 @@ TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
         EXPECT_LT(T, Tc);
         EXPECT_NEAR(p, fluid.GetSatPressure(T), 0.01 * p);
         EXPECT_NEAR(fluid.GetEntropy(T, v), s, 2);
+        if (HasFailure()) return;
+    }
+}
+
+// Every entropy of the dew line has a saturated vapour, whose temperature, pressure and volume
+// belong together.
+TEST_P(EveryFluid, TheDewLinesOwnEntropyFindsItsSaturatedVapour) {
+    constexpr int Points = 40;
+    const double lowest = std::max(0.6 * Tc, fluid.GetTMin());
+    for (int i = 0; i <= Points; ++i) {
+        const double dewT = std::lerp(lowest, Tc - 3, 1.0 * i / Points);
+        const double s = fluid.GetEntropyTP(dewT, fluid.GetSatPressure(dewT));
+        if (!IsAvailable(s)) continue;
+        SCOPED_TRACE(testing::Message() << "the entropy at " << dewT << " K, " << s << " J/(kg K)");
+
+        double T, p, v;
+        fluid.GetSatStateFromEntropy(s, T, p, v);
+        ASSERT_TRUE(AllValuesValid({T, p, v}));
+        EXPECT_GE(T, fluid.GetTMin() - SearchRounding);
+        EXPECT_LT(T, Tc);
+        EXPECT_NEAR(p, fluid.GetSatPressure(T), 1e-9 * p);
+        EXPECT_NEAR(v, fluid.GetVolume(T, p), 1e-9 * v);
+        EXPECT_NEAR(fluid.GetEntropy(T, v), s, 1);
         if (HasFailure()) return;
     }
 }
@@ -348,7 +433,7 @@ TEST_P(EveryFluid, AStateIsNoColderThanTheModelReaches) {
         double foundT, foundV;
         fluid.FindStatePH(h, p, foundT, foundV);
         if (found) {
-            EXPECT_NEAR(foundT, T, 0.02) << T;
+            EXPECT_NEAR(foundT, T, 2 * SearchRounding) << T;
         } else {
             EXPECT_EQ(foundT, NAValue) << T;
         }
