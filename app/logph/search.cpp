@@ -1,7 +1,6 @@
 #include "app/logph/search.h"
 
 #include <cmath>
-#include <functional>
 
 namespace tarvone {
 namespace {
@@ -32,6 +31,10 @@ double SearchGasVolume(const TRefrigerant& fluid, double T, double p) {
     const double thin = 3 * fluid.GetCritVolume();
     const auto reaches = [&](double volume) { return fluid.GetPressure(T, volume) >= p; };
     return reaches(thin) ? NAValue : FirstWhere(thin, 0, reaches);
+}
+
+double HighestWhere(double low, double high, const std::function<bool(double)>& holds) {
+    return FirstWhere(high, low, holds);
 }
 
 double DewTemperatureOfEntropy(TRefrigerant& fluid, double s, double low, double high) {

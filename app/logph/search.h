@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "fluids/refrigerant.h"
 
 // Slow, sure searches for the few states at which the fluid's own iterations go astray.
@@ -9,6 +11,10 @@ namespace tarvone {
 /// The volume of the gas at T and p, also on the nearly level isotherms just above the critical
 /// point; NAValue if there is none.
 double SearchGasVolume(const TRefrigerant& fluid, double T, double p);
+
+/// The highest value below `high`, down to `low`, at which `holds`; NAValue if there is none. The
+/// values at which it holds are taken to lie below those at which it does not.
+double HighestWhere(double low, double high, const std::function<bool(double)>& holds);
 
 /// The lowest temperature from `low` to `high` at which the entropy of the saturated vapour has
 /// fallen to s; `high` if it does not.
