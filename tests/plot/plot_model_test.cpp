@@ -214,7 +214,7 @@ TEST(Autoscale, ALogAxisCoversItsPointsAboveTheResolutionOnItsOwnScale) {
         {{0.3, 47, 2}, {0.2, 50}},
         {{-4, 0, 1e-6, 7, 120}, {5, 200}},
         {{10}, {10, 20}},
-        {{1.5e-6, 3e-6}, {1.5e-6, 5e-6}},
+        {{1.5e-6, 3e-6}, {1e-6, 5e-6}},
         {{4e-6, 1e308}, {2e-6, 1e308}},
     };
     for (const auto& [values, expected] : cases) {
