@@ -250,6 +250,27 @@ TEST_F(PlotDialogs, ThePageSetupTurnsThePrinterAtOnceAndCancelTurnsItBack) {
     EXPECT_LT(model.PrintSettings.YTop.IntValue, 10) << "a turn resets the margins";
 }
 
+TEST_F(PlotDialogs, ThePageSetupShowsTheOrientationThatThePrinterSetupChose) {
+    SelectPrinter(static_cast<int>(PrinterNames().size()) - 1);
+    SetPrinterOrientation(poLandscape);
+    user.Expect([](QDialog& dialog) {
+        for (auto* list : dialog.findChildren<QComboBox*>()) {
+            if (list->findText("Portrait") >= 0) list->setCurrentText("Portrait");
+        }
+        Click(dialog, "OK");
+    });
+    plot.PrinterSetup();
+    EXPECT_EQ(model.PrintSettings.PaperOrientation.Value, poPortrait);
+
+    user.Expect([](QDialog& dialog) {
+        TurnTo(dialog, 1);
+        EXPECT_TRUE(Button(dialog, "Portrait").isChecked());
+        Ok(dialog);
+    });
+    plot.PageSetup();
+    EXPECT_EQ(PrinterOrientation(), poPortrait);
+}
+
 TEST(DialogOfADocument, TurnsItsPagesWithCtrlTab) {
     QWidget window;
     auto* document = new QWidget;
