@@ -20,7 +20,12 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     SaveFile(path, "old");
     for (const int size : {100, 100'000}) {  // within and beyond the write buffer
         const FullDisk fullDisk;
-        EXPECT_THROW(SaveFile(path, QByteArray(size, 'x')), FileError);
+        try {
+            SaveFile(path, QByteArray(size, 'x'));
+            ADD_FAILURE() << size;
+        } catch (const FileError& error) {
+            EXPECT_STREQ(error.what(), ("Cannot write \"" + path + "\": File too large").toUtf8());
+        }
     }
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"});

@@ -229,7 +229,7 @@ TEST_F(PlotEditing, ACurveIsSavedAsTextAndLoadedAgain) {
         ClickAt(OnDome, Qt::ControlModifier);
         user.Expect<ExportDialog>(save);
         user.ExpectMessage("This file already exists.", "Yes");
-        user.ExpectMessage("File error, could not open file!");
+        user.ExpectMessage(folder.filePath("line.dat") + "\": File too large");
         plot.SaveCurve();
     }
     EXPECT_EQ(ReadFile(path), "420.00000;0.10000\n500.00000;90.00000\n");
