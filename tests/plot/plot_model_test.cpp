@@ -327,6 +327,21 @@ TEST(Texts, ExtentFollowsTheAlignment) {
     EXPECT_EQ(text.Angle.Value, 3 + std::numbers::pi);
 }
 
+// A text that comes from elsewhere, such as a copy made in the page-true mode, must not go back to
+// where it stood there when the mode ends.
+TEST(Texts, AnAddedTextBringsNoPlaceOfAnotherPage) {
+    RecordingCanvas canvas;
+    PlotModel plot;
+    plot.Layout(canvas, {500, 400});
+    plot.SetWysiwyg(true, canvas, {500, 400});
+    TTextSettings text = ScreenText({150, 200});
+    const TextPlace elsewhere = ScreenText({10, 10}).Place();
+    text.Kept = TTextSettings::KeptPlaces{elsewhere, text.Place()};
+    plot.AddText(text);
+    plot.SetWysiwyg(false, canvas, {500, 400});
+    EXPECT_FALSE(plot.Texts.At(1).Place() == elsewhere);
+}
+
 TEST(Texts, TheEarlierOfTheNearestIsSelectedUnlessItIsUnselectable) {
     TTextList texts;
     EXPECT_FALSE(texts.SelectNearest({}));
