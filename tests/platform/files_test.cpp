@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "platform/binary_file.h"
@@ -79,6 +83,16 @@ TEST(Windows1252, EveryByteSurvivesAndAnEditTakesNothingElse) {
     edit.insert("20 °C – 5 €");
     edit.insert("φ");
     EXPECT_EQ(edit.text(), "20 °C – 5 €");
+
+    // Typed or pasted, what is refused is explained.
+    Activate(edit);
+    QTest::sendKeyEvent(QTest::Press, &edit, Qt::Key_unknown, QString("₂"), {});
+    EXPECT_EQ(QToolTip::text(), FileTextRefusal);
+    QToolTip::hideText();
+    QApplication::clipboard()->setText(" CO₂");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "20 °C – 5 €");
+    EXPECT_EQ(QToolTip::text(), FileTextRefusal);
 }
 
 }  // namespace
