@@ -378,10 +378,11 @@ bool IsOffered(const TPlotSettings& settings) {
 }
 
 /// The page set-up brings the margins within what the current sheet leaves (TPrintSettings::
-/// KeepOnPage), but none below zero.
+/// KeepOnPage), but none below zero or beyond any paper.
 bool IsOffered(const TPrintSettings& print) {
-    return std::ranges::all_of(print.Margins(),
-                               [](const TInteger* margin) { return margin->IntValue >= 0; });
+    const Bounds paper{0, LongestPaperSideMm()};
+    return std::ranges::all_of(
+        print.Margins(), [&](const TInteger* margin) { return paper.Holds(margin->IntValue); });
 }
 
 template <class Item>

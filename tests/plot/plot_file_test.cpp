@@ -304,6 +304,8 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
         {[](PlotModel& plot) { plot.PlotSettings.XLeft.MarginValue = 2000; }, true},
         {[](PlotModel& plot) { plot.PlotSettings.YTop.MarginValue = -5; }, false},
         {[](PlotModel& plot) { plot.PrintSettings.YBottom.IntValue = -1; }, false},
+        {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 1000; }, true},
+        {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 32767; }, false},
         {logRange(AxisResolution, 1), true},
         {logRange(0.5, -5), false},  // in either order
         {logRange(0.5, 0), false},
@@ -331,7 +333,7 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
 TEST(PlotFile, AMarginBeyondWhatTheDialogsOfferIsPutRightAsTheyWould) {
     PlotModel plot = SamplePlot();
     plot.PlotSettings.XLeft.MarginValue = 32767;
-    plot.PrintSettings.XLeft.IntValue = 32767;
+    plot.PrintSettings.XLeft.IntValue = 1000;
     plot.PrintSettings.YTop.IntValue = 0;
     const PlotModel read = WithPlotFile({}, PlotFileBytes(plot, {}), {});
     EXPECT_EQ(read.PlotSettings.XLeft.MarginValue, LengthBounds.max);
