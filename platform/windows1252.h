@@ -17,8 +17,8 @@ QString FromWindows1252(QByteArrayView bytes);
 
 /// What an edit box says of a character that it refuses.
 inline const QString FileTextRefusal = QStringLiteral(
-    "A plot file holds up to 255 characters of the Windows-1252 set: no subscripts, Greek letters "
-    "or other signs beyond it.");
+    "A plot file holds up to 255 characters of the Windows-1252 set:\n"
+    "no subscripts, Greek letters or other signs beyond it.");
 
 /// Lets the edit box accept only what a binary file can hold: 255 characters of this set. What
 /// it refuses, typed or pasted, it explains in a tooltip.
