@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,12 +31,21 @@ QByteArray ReadFile(const QString& path) {
 }
 
 void SaveFile(const QString& path, const QByteArray& content) {
-    // Flushed here because commit does not notice a failure of its own last write.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.flush() || !file.commit()) {
-        throw Failure("write", path, file.errorString());
-    }
+    const auto failure = [&] {
+        // A write that fails on a full disk leaves Qt with no error of its own: "Unknown error".
+        const int reason = errno;
+        const bool unexplained = reason != 0 && (file.error() == QFileDevice::NoError ||
+                                                 file.error() == QFileDevice::WriteError);
+        return Failure("write", path,
+                       unexplained ? QString::fromStdString(std::generic_category().message(reason))
+                                   : file.errorString());
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) throw failure();
+    // Flushed here because commit does not notice a failure of its own last write.
+    if (file.write(content) != content.size() || !file.flush()) throw failure();
+    if (!file.commit()) throw failure();
 }
 
 }  // namespace tarvone

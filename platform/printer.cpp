@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QAbstractButton>
@@ -153,6 +154,18 @@ void SetPrinterOrientation(TPrinterOrientation orientation) {
 
 bool PrinterIsColor() {
     return CurrentPrinter().colorMode() == QPrinter::Color;
+}
+
+int LongestPaperSideMm() {
+    static const int longest = [] {
+        double side = 0;
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const QSizeF size = QPageSize::size(QPageSize::PageSizeId(id), QPageSize::Millimeter);
+            side = std::max({side, size.width(), size.height()});
+        }
+        return static_cast<int>(std::ceil(side));
+    }();
+    return longest;
 }
 
 PrintPageLayout GetPrintPageLayout() {

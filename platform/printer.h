@@ -55,6 +55,9 @@ void SetPrinterOrientation(TPrinterOrientation orientation);
 bool PrinterIsColor();
 PrintPageLayout GetPrintPageLayout();
 
+/// The longest side of any standard paper, in mm: no page margin can be wider.
+int LongestPaperSideMm();
+
 /// The whole sheet in screen pixels.
 QSize GetScreenPageSize();
 

@@ -1,6 +1,7 @@
 #include "platform/windows1252.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 #include <QValidator>
 
 #include "platform/binary_file.h"
@@ -53,6 +54,9 @@ QString FromWindows1252(QByteArrayView bytes) {
 void LimitToFileText(QLineEdit& edit) {
     edit.setMaxLength(MaxTextLength);
     edit.setValidator(new FileTextValidator(&edit));
+    QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [&edit] {
+        QToolTip::showText(edit.mapToGlobal(QPoint(0, edit.height())), FileTextRefusal, &edit);
+    });
 }
 
 }  // namespace tarvone

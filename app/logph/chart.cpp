@@ -90,9 +90,10 @@ void DrawLegend(PlotModel& plot, const TRefrigerant& fluid, Canvas& canvas) {
 }  // namespace
 
 PlotModel LogPhChart(TRefrigerant& fluid, const LogPhSettings& settings,
-                     const TwoPhaseChoices& choices, QSize size, Gauge& gauge) {
+                     const TwoPhaseChoices& choices, QSize size, Gauge& gauge,
+                     double pixelsPerInch) {
     const LogPhRanges ranges = PreparePlotRanges(settings, fluid);
-    MeasuringCanvas canvas;
+    MeasuringCanvas canvas(pixelsPerInch);
     PlotModel plot = BlankDiagram();
     plot.PlotSettings.XLeft.MarginValue = 20;
     plot.PlotSettings.XRight.MarginValue = 15;

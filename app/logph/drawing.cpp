@@ -39,8 +39,8 @@ LogPhRanges PreparePlotRanges(const LogPhSettings& settings, TRefrigerant& fluid
     r.HAxisMin = TruncTo(left, step) - settings.HZeroFac * step;
     r.HAxisMax = TruncTo(Valid(fluid.GetEnthalpyTP(r.TMax, r.PMin)), step) + step;
 
-    // A logarithmic axis cannot reach down to AxisResolution.
-    const bool hasRoom = settings.PMin > AxisResolution && r.PMin < r.PMax && r.PMin < pc &&
+    // The pressure axis is logarithmic.
+    const bool hasRoom = IsLogLimit(settings.PMin) && r.PMin < r.PMax && r.PMin < pc &&
                          r.TSatPMin < r.TMax && r.HAxisMin < r.HAxisMax;
     if (!hasRoom) throw DiagramFailure{};
     return r;

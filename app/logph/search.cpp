@@ -1,7 +1,6 @@
 #include "app/logph/search.h"
 
 #include <cmath>
-#include <functional>
 
 namespace tarvone {
 namespace {
@@ -24,6 +23,10 @@ double FirstWhere(double from, double to, const std::function<bool(double)>& hol
 }
 
 }  // namespace
+
+double HighestWhere(double low, double high, const std::function<bool(double)>& holds) {
+    return FirstWhere(high, low, holds);
+}
 
 double DewTemperatureOfEntropy(TRefrigerant& fluid, double s, double low, double high) {
     const double found = FirstWhere(

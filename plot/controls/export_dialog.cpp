@@ -94,6 +94,19 @@ bool ExportDialog::ValidateFileName(const QString& name) const {
 bool ExportDialog::FormCloseQuery() {
     // A typed path names a file of its own folder; only its last part is checked as a name.
     const QString typed = browser_->NameEdit().text();
+    const QFileInfo target(GetFullPath());
+    if (!RemoveBlanks(typed).isEmpty() && target.isDir()) {
+        browser_->OpenDirectory(target.filePath());
+        FocusFileName();
+        return false;
+    }
+    if (!QFileInfo(target.path()).isDir()) {
+        MultiLineMessageDlg(
+            {QDir::toNativeSeparators(target.path()), "This folder does not exist."}, mtError,
+            mbOK);
+        FocusFileName();
+        return false;
+    }
     if (ValidateFileName(typed.section('/', -1))) return true;
     browser_->ListFiles(RemoveBlanks(typed));
     FocusFileName();

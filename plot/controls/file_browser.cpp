@@ -119,6 +119,12 @@ void FileBrowser::ListFiles(const QString& mask) {
     fileList_->addItems(QDir(directory_.path()).entryList(patterns, QDir::Files, ByName));
 }
 
+void FileBrowser::OpenDirectory(const QString& path) {
+    SetDirectory(path);
+    ListFiles({});
+    editFileName_->setText(mask_);
+}
+
 void FileBrowser::showEvent(QShowEvent* event) {
     SetDirectory(directory_.path());  // files have come and gone since the last time
     QWidget::showEvent(event);

@@ -29,6 +29,9 @@ public:
     /// Lists the files that match `mask`, or those of the chosen type when it is empty.
     void ListFiles(const QString& mask);
 
+    /// Goes into the directory and lists its files of the chosen type, whose mask is then the name.
+    void OpenDirectory(const QString& path);
+
 signals:
     void FileDoubleClicked();
 

@@ -184,7 +184,7 @@ void TAxisOptionsDlg::RangeChanged() {
 void TAxisOptionsDlg::AxisTypeChanged() {
     if (loading_) return;
     for (TNumInp* edit : {editMax_, editMin_}) {
-        if (axisType_->Value() != TAxisType::Log || edit->Value() > AxisResolution) continue;
+        if (axisType_->Value() != TAxisType::Log || IsLogLimit(edit->Value())) continue;
         ShowError(LogRangeRefusal);
         axisType_->Select(TAxisType::Linear);
         edit->setFocus();

@@ -72,8 +72,8 @@ bool SaveToDataFile(const TCurveBase& curve) {
         const Hourglass hourglass;
         SaveFile(dialog.GetFileName(), WriteCurveText(curve.Items(), format));
         return true;
-    } catch (const FileError&) {
-        ShowError("File error, could not open file!");
+    } catch (const FileError& error) {
+        ShowError(QString::fromUtf8(error.what()));  // with the reason, as a table's save gives it
         return false;
     }
 }

@@ -68,7 +68,7 @@ bool TMouseselectDlg::FormCloseQuery() {
     if (yIsLog_ && GetOption() != RangeOption::XAxis) logarithmic << editYMax_ << editYMin_;
     for (QLineEdit* edit : logarithmic) {
         const std::optional<double> limit = ParseNumber(edit->text());
-        if (!limit || *limit > AxisResolution) continue;
+        if (!limit || IsLogLimit(*limit)) continue;
         ShowError(LogRangeRefusal);
         edit->setFocus();
         edit->selectAll();

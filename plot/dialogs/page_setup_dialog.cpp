@@ -220,16 +220,11 @@ void TPagePrintSetupDlg::ShowOrientation() {
 }
 
 void TPagePrintSetupDlg::SetSpinLimits(const PrintPageLayout& page) {
-    const TPrintSettings narrowest = TPrintSettings::ForPage(page);
-    const auto widest = [](double sheet, double printable) {
-        return Round(sheet - 2 * (sheet - printable));
-    };
-    const int across = widest(page.PhysWidthMm, page.PageWidthMm);
-    const int down = widest(page.PhysHeightMm, page.PageHeightMm);
-    spinLeft_->setRange(narrowest.XLeft.IntValue, across);
-    spinRight_->setRange(narrowest.XRight.IntValue, across);
-    spinTop_->setRange(narrowest.YTop.IntValue, down);
-    spinBottom_->setRange(narrowest.YBottom.IntValue, down);
+    const std::array<Bounds, 4> limits = TPrintSettings::MarginLimits(page);
+    const std::array spins{spinLeft_, spinRight_, spinTop_, spinBottom_};
+    for (std::size_t side = 0; side < spins.size(); ++side) {
+        spins[side]->setRange(limits[side].min, limits[side].max);
+    }
 }
 
 void TPagePrintSetupDlg::ResetMargins() {

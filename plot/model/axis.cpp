@@ -54,7 +54,7 @@ Range OrderedRange(Range range) {
 
 Range LogOutwardRange(Range extent) {
     double low = LogStep(extent.min, false);
-    if (low <= AxisResolution) low = extent.min;
+    if (!IsLogLimit(low)) low = extent.min;
     double high = LogStep(extent.max, true);
     // A single value that is itself such a limit reaches up to the next one.
     if (high <= low) high = LogStep(low * (1 + 2 * LogStepTolerance), true);
@@ -114,7 +114,7 @@ void TAxisTickGrid::PrepareForPrint() {
 }
 
 void TLogLinAxis::SetAxisType(TAxisType type) {
-    const bool hasLogarithms = cMin.Value > AxisResolution && cMax.Value > AxisResolution;
+    const bool hasLogarithms = IsLogLimit(cMin.Value) && IsLogLimit(cMax.Value);
     AxisType.Value = hasLogarithms ? type : TAxisType::Linear;
 }
 

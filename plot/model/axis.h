@@ -9,11 +9,16 @@
 
 namespace tarvone {
 
-/// The narrowest range and step of an axis. A logarithmic axis lies wholly above this value.
+/// The narrowest range and step of an axis, and the least limit of a logarithmic axis.
 inline constexpr double AxisResolution = 1e-6;
 
-/// What the dialogs say of a logarithmic axis that does not.
-inline constexpr auto LogRangeRefusal = "Numbers less than 1E-10 on log-axis are not allowed";
+/// Whether a logarithmic axis may have this limit.
+constexpr bool IsLogLimit(double limit) {
+    return limit >= AxisResolution;
+}
+
+/// What the dialogs say of a limit that is not.
+inline constexpr auto LogRangeRefusal = "Numbers less than 1E-6 on log-axis are not allowed";
 
 /// The numbers of minor ticks in a decade that a logarithmic axis can draw.
 inline constexpr std::array MinorTickChoices{1, 4, 8, 10, 17, 44, 89};
@@ -23,7 +28,7 @@ inline constexpr int DefaultLogMinorTicks = 8;
 Range OrderedRange(Range range);
 
 /// What covers `extent` (0 < min <= max) on a logarithmic scale: its limits rounded outward to 1, 2
-/// or 5 times a power of ten, with a lower limit above AxisResolution and an upper one above that.
+/// or 5 times a power of ten, with a lower limit that IsLogLimit and an upper one above that.
 Range LogOutwardRange(Range extent);
 
 enum class AxisOrientation : std::uint8_t { X, Y };

@@ -36,8 +36,8 @@ public:
         const auto isSeparator = [this](char byte) {
             return separators_[static_cast<unsigned char>(byte)];
         };
-        const auto start = std::ranges::find_if_not(rest_, isSeparator);
-        const auto end = std::find_if(start, rest_.end(), isSeparator);
+        const auto* start = std::ranges::find_if_not(rest_, isSeparator);
+        const auto* end = std::find_if(start, rest_.end(), isSeparator);
         const std::string_view piece(start, end);
         rest_ = {end, rest_.end()};
         return piece;

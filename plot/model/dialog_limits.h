@@ -14,7 +14,7 @@ struct Bounds {
 
 /// Tick lengths, the title's distance, the space between tick and label, in mm or pixels. The
 /// plot-format dialog offers the margins in these bounds too, but a layout widens a margin as far
-/// as its labels need (TLogLinAxis::FitMargin), so a file may hold any margin that is not negative.
+/// as its labels need (TLogLinAxis::FitMargin), so a file may hold a wider one.
 inline constexpr Bounds LengthBounds{0, 100};
 
 inline constexpr Bounds LineWidthBounds{0, 30};  ///< pixels

@@ -348,8 +348,9 @@ bool IsOffered(const TLogLinAxis& axis) {
         std::ranges::all_of(std::array{&axis.TitleMargin, &axis.MajorTickLength,
                                        &axis.MinorTickLength, &axis.TickNumSpace},
                             [](const TUnitValue* length) { return IsOffered(*length); });
-    return lengths && IsOffered(axis.AxisStyle) && IsOffered(axis.GridStyle) &&
-           IsOffered(axis.TitleFont) && IsOffered(axis.LabelFont) &&
+    const bool hasLogarithms = IsLogLimit(axis.cMin.Value) && IsLogLimit(axis.cMax.Value);
+    return lengths && (hasLogarithms || !axis.IsLog()) && IsOffered(axis.AxisStyle) &&
+           IsOffered(axis.GridStyle) && IsOffered(axis.TitleFont) && IsOffered(axis.LabelFont) &&
            MinorTicksBounds.Holds(axis.MinorTickPrMajor.IntValue) &&
            DecimalsBounds.Holds(axis.LabelNumDec.IntValue);
 }
@@ -376,6 +377,14 @@ bool IsOffered(const TPlotSettings& settings) {
                                [](const TMarginValue* margin) { return margin->MarginValue >= 0; });
 }
 
+/// The page set-up brings the margins within what the current sheet leaves (TPrintSettings::
+/// KeepOnPage), but none below zero or beyond any paper.
+bool IsOffered(const TPrintSettings& print) {
+    const Bounds paper{0, LongestPaperSideMm()};
+    return std::ranges::all_of(
+        print.Margins(), [&](const TInteger* margin) { return paper.Holds(margin->IntValue); });
+}
+
 template <class Item>
 bool AllOffered(const NumberedList<Item>& list) {
     return std::ranges::all_of(list, [](const Item& item) { return IsOffered(item); });
@@ -384,6 +393,14 @@ bool AllOffered(const NumberedList<Item>& list) {
 /// The axis dialog puts the limits in order, so a file may have them either way round.
 void PutInOrder(TLogLinAxis& axis) {
     if (axis.cMin.Value > axis.cMax.Value) std::swap(axis.cMin.Value, axis.cMax.Value);
+}
+
+/// The plot-format dialog shows a wider margin as the widest that it offers. A layout then widens
+/// it again as far as the labels need.
+void PutRight(TPlotSettings& settings) {
+    for (TMarginValue* margin : settings.Margins()) {
+        margin->MarginValue = std::min(margin->MarginValue, LengthBounds.max);
+    }
 }
 
 void ReadContentBlocks(FieldReader& file, PlotModel& plot) {
@@ -395,9 +412,11 @@ void ReadSettingsBlocks(FieldReader& file, PlotModel& plot, std::span<double> ex
     std::vector<double> values(extraValues.size());
     SettingsBlocks(file, plot, values);
     RequireFormat(plot.XAxis.IsX() && !plot.YAxis.IsX());
-    RequireFormat(IsOffered(plot.XAxis) && IsOffered(plot.YAxis) && IsOffered(plot.PlotSettings));
+    RequireFormat(IsOffered(plot.XAxis) && IsOffered(plot.YAxis) && IsOffered(plot.PlotSettings) &&
+                  IsOffered(plot.PrintSettings));
     PutInOrder(plot.XAxis);
     PutInOrder(plot.YAxis);
+    PutRight(plot.PlotSettings);
     std::ranges::copy(values, extraValues.begin());
 }
 

@@ -16,6 +16,29 @@ TPrintSettings TPrintSettings::ForPage(const PrintPageLayout& page) {
     return settings;
 }
 
+std::array<Bounds, 4> TPrintSettings::MarginLimits(const PrintPageLayout& page) {
+    const TPrintSettings narrowest = ForPage(page);
+    const auto widest = [](double sheet, double printable) {
+        return Round(sheet - 2 * (sheet - printable));
+    };
+    const int across = widest(page.PhysWidthMm, page.PageWidthMm);
+    const int down = widest(page.PhysHeightMm, page.PageHeightMm);
+    // A limit never passes the other one, as in a spin edit.
+    const auto bounds = [](const TInteger& least, int most) {
+        return Bounds{least.IntValue, std::max(least.IntValue, most)};
+    };
+    return {bounds(narrowest.XLeft, across), bounds(narrowest.XRight, across),
+            bounds(narrowest.YTop, down), bounds(narrowest.YBottom, down)};
+}
+
+void TPrintSettings::KeepOnPage(const PrintPageLayout& page) {
+    const std::array<Bounds, 4> limits = MarginLimits(page);
+    for (int side = 0; side < 4; ++side) {
+        int& margin = Margins()[side]->IntValue;
+        margin = std::clamp(margin, limits[side].min, limits[side].max);
+    }
+}
+
 int TMarginValue::Pixels() const {
     if (!Scaled) return ValuePixels();
     const double millimetres = ScaledMargin / (UnitType == TUnitType::mm ? 1 : PixelsPerMm);

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "platform/printer.h"
+#include "plot/model/dialog_limits.h"
 #include "plot/model/setting_values.h"
 
 namespace tarvone {
@@ -25,6 +26,15 @@ struct TPrintSettings {
 
     /// With the narrowest margins that clear the unprintable strips of `page`.
     static TPrintSettings ForPage(const PrintPageLayout& page);
+
+    std::array<TInteger*, 4> Margins() { return {&XLeft, &XRight, &YTop, &YBottom}; }
+    std::array<const TInteger*, 4> Margins() const { return {&XLeft, &XRight, &YTop, &YBottom}; }
+
+    /// The margins that the page set-up offers on `page`, in the order of Margins.
+    static std::array<Bounds, 4> MarginLimits(const PrintPageLayout& page);
+
+    /// Brings the margins within MarginLimits, as the page set-up does when it shows them.
+    void KeepOnPage(const PrintPageLayout& page);
 
     bool operator==(const TPrintSettings&) const = default;
 };

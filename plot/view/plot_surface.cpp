@@ -106,8 +106,10 @@ void TPlotSurface::SetLogo(bool visible, const TLogoList& lines, LogoCorner corn
 }
 
 void TPlotSurface::SetPrintSettings(const TPrintSettings& settings) {
-    Edit().PrintSettings = settings;
     SetPrinterOrientation(settings.PaperOrientation.Value);
+    TPrintSettings& kept = Edit().PrintSettings;
+    kept = settings;
+    kept.KeepOnPage(GetPrintPageLayout());
 }
 
 int TPlotSurface::TextWidthInFont(const QString& text, const Font& font) {

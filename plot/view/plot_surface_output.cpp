@@ -53,7 +53,14 @@ void TPlotSurface::PrintPlot() {
 }
 
 void TPlotSurface::PrinterSetup() {
-    if (RunPrinterSetupDialog(this) && Container()) Container()->UpdatePageSize();
+    if (!RunPrinterSetupDialog(this)) return;
+    // The page set-up shows, and printing takes, the orientation of the plot's own settings.
+    TPrintSettings settings = plot_.PrintSettings;
+    if (settings.PaperOrientation.IsEditable()) {
+        settings.PaperOrientation.Value = PrinterOrientation();
+    }
+    SetPrintSettings(settings);
+    if (Container()) Container()->UpdatePageSize();
 }
 
 void TPlotSurface::CopyToClipboard() {

@@ -9,6 +9,7 @@
 #include "app/logph/settings.h"
 #include "fluids/refrigerant.h"
 #include "platform/canvas.h"
+#include "plot/model/dialog_limits.h"
 #include "plot/model/plot_file.h"
 
 namespace tarvone {
@@ -32,6 +33,17 @@ TEST(ChartFiles, EveryDefaultDiagramReadsBack) {
             LogPhChart(fluid, DefaultSettings(fluid), {true, true, true}, {1280, 760}, gauge));
     }
     ExpectToReadBack(IxChart({}));
+}
+
+TEST(ChartFiles, ADiagramLaidOutOnAFineScreenReadsBack) {
+    TRefrigerant fluid;
+    fluid.SetRNumber("R134a");
+    Gauge gauge;
+    constexpr double FinePixelsPerInch = 600;
+    const PlotModel plot =
+        LogPhChart(fluid, DefaultSettings(fluid), {}, {4000, 2400}, gauge, FinePixelsPerInch);
+    EXPECT_EQ(plot.XAxis.TickNumSpace.UnitValue, LengthBounds.max);
+    ExpectToReadBack(plot);
 }
 
 }  // namespace

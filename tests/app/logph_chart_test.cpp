@@ -167,6 +167,35 @@ TEST(LogPhChart, IsBuiltFromAwkwardButSoundSettings) {
     }
 }
 
+// Just below the critical point these models have no vapour at the dew pressure, or no dew pressure
+// at all (R410A), but gas below it.
+TEST(LogPhChart, AnIsothermWithoutVapourAtItsDewPointKeepsItsGas) {
+    const struct {
+        const char* name;
+        double PMin, PMax, t;
+    } cases[] = {{"R404A", 0.5, 40, 72}, {"R11", 0.05, 60, 198}, {"R410A", 1, 67, 74}};
+    for (const auto& c : cases) {
+        TRefrigerant fluid = Fluid(c.name);
+        const PlotModel chart = Chart(fluid, [&](auto& s) {
+            s.PMin = c.PMin, s.PMax = c.PMax, s.TStep = 2, s.TNumInt = 2, s.SStep = 20;
+        });
+        const QStringList labels = Labels(chart, Isotherms);
+        for (qsizetype i = 1; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].toInt() - labels[i - 1].toInt(), 2)
+                << c.name << " " << labels[i].toStdString();
+        }
+        const auto isotherm = std::ranges::find_if(chart.Curves, [&](const TCurve& curve) {
+            return curve.CurveType == Isotherms && curve.CurveLabel.LabelValue.Value == c.t;
+        });
+        ASSERT_NE(isotherm, chart.Curves.end()) << c.name;
+        // It reaches up to near its dew pressure, but not to it.
+        const double top = isotherm->At(isotherm->Count()).y * PaPerBar;
+        double dew = fluid.GetSatPressure(c.t + ZeroCelsius);
+        if (!IsAvailable(dew)) dew = fluid.GetCritPressure();
+        EXPECT_TRUE(top > 0.9 * dew && top < dew) << c.name << " " << top;
+    }
+}
+
 TEST(LogPhChart, NoIsentropeOfTheGasStraysIntoTheDome) {
     TRefrigerant fluid = Fluid("R12");
     const PlotModel chart = Chart(fluid, [](auto& s) { s.PMax = 41, s.SStep = 20; });

@@ -222,7 +222,7 @@ TEST_F(SatTableWindow, AFailedSaveIsReportedAndLeavesTheOldFile) {
     SaveFile(folder.filePath("old.dat"), "old");
     ExpectExport("old.dat");
     user.ExpectMessage("Do you want to replace it?", "Yes");
-    user.ExpectMessage("old.dat");
+    user.ExpectMessage("old.dat\": File too large");  // the reason, not "Unknown error"
     {
         const FullDisk fullDisk;
         Run("File>Save Table...");

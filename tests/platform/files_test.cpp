@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "platform/binary_file.h"
@@ -20,7 +24,12 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     SaveFile(path, "old");
     for (const int size : {100, 100'000}) {  // within and beyond the write buffer
         const FullDisk fullDisk;
-        EXPECT_THROW(SaveFile(path, QByteArray(size, 'x')), FileError);
+        try {
+            SaveFile(path, QByteArray(size, 'x'));
+            ADD_FAILURE() << size;
+        } catch (const FileError& error) {
+            EXPECT_STREQ(error.what(), ("Cannot write \"" + path + "\": File too large").toUtf8());
+        }
     }
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"});
@@ -74,6 +83,16 @@ TEST(Windows1252, EveryByteSurvivesAndAnEditTakesNothingElse) {
     edit.insert("20 °C – 5 €");
     edit.insert("φ");
     EXPECT_EQ(edit.text(), "20 °C – 5 €");
+
+    // Typed or pasted, what is refused is explained.
+    Activate(edit);
+    QTest::sendKeyEvent(QTest::Press, &edit, Qt::Key_unknown, QString("₂"), {});
+    EXPECT_EQ(QToolTip::text(), FileTextRefusal);
+    QToolTip::hideText();
+    QApplication::clipboard()->setText(" CO₂");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "20 °C – 5 €");
+    EXPECT_EQ(QToolTip::text(), FileTextRefusal);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(ExportDialogTest, RefusesWhatCanNameNoFile) {
-    for (const char* name : {"  ", "a?.dat", "a|b", ".dat", " .dat", "..", "inner", "inner/",
-                             "inner/.dat", "inner/a*", "c:x", "/"}) {
+    for (const char* name :
+         {"  ", "a?.dat", "a|b", ".dat", " .dat", "inner/.dat", "inner/a*", "c:x"}) {
         EXPECT_FALSE(Offer(name)) << name;
     }
     EXPECT_TRUE(Offer("my table.dat"));
@@ -73,6 +73,30 @@ TEST_F(ExportDialogTest, ATypedPathNamesAFileOfItsFolder) {
                            "\nThis file already exists.\nDo you want to replace it?",
                        "No");
     EXPECT_FALSE(Offer("inner/deep.dat"));
+}
+
+TEST_F(ExportDialogTest, GoesIntoATypedFolderAndSaysWhenItIsMissing) {
+    const QString outer = folder.path();
+    const QString inner = folder.filePath("inner");
+    const struct {
+        QString from, typed, into, listed;
+    } cases[] = {{outer, "inner", inner, "deep.dat"},
+                 {inner, "..", outer, "old.dat"},
+                 {outer, inner + "/", inner, "deep.dat"},
+                 {inner, "./", inner, "deep.dat"}};
+    for (const auto& c : cases) {
+        dialog.SetDirectory(c.from);
+        EXPECT_FALSE(Offer(c.typed));
+        EXPECT_EQ(dialog.GetFullPath(), c.into + "/*.dat") << c.typed.toStdString();
+        EXPECT_EQ(ListedFiles(), c.listed);
+    }
+
+    dialog.SetDirectory(folder.path());
+    user.ExpectMessage(folder.filePath("missing") + "\nThis folder does not exist.");
+    EXPECT_FALSE(Offer("missing/new.dat"));
+    user.ExpectMessage(folder.filePath("old.dat") + "\nThis folder does not exist.");
+    EXPECT_FALSE(Offer("old.dat/new.dat"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
 }
 
 TEST_F(ExportDialogTest, AWildcardFiltersTheListAndABlankNameRestoresIt) {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QSpinBox>
 
+#include "platform/number_text.h"
 #include "plot/controls/numeric_edit.h"
 #include "plot/dialogs/axis_dialog.h"
 #include "tests/plot/edited_plot.h"
@@ -76,7 +77,7 @@ TEST_F(PlotDialogs, TheAxisDialogOrdersTheRangeAndRefusesALogOfZero) {
         Fill(dialog, "SpinMajorTickLength", "3");
         Ok(dialog);
     });
-    user.ExpectMessage("on log-axis are not allowed");
+    user.ExpectMessage(LogRangeRefusal);
     plot.FormatXAxis();
 
     EXPECT_EQ(model.XAxis.Limits(), (Range{20, 100}));
@@ -86,6 +87,29 @@ TEST_F(PlotDialogs, TheAxisDialogOrdersTheRangeAndRefusesALogOfZero) {
     EXPECT_TRUE(model.XAxis.MajorTickLength == TUnitValue(3, TUnitType::mm));
     EXPECT_EQ(model.XAxis.MinorTickLength.UnitType, TUnitType::mm);
     EXPECT_TRUE(model.Texts.At(1).IsOnScreen());
+}
+
+// The box, the log test and the message share one limit.
+TEST_F(PlotDialogs, ALogAxisTakesTheLeastLimitThatItsBoxAccepts) {
+    user.Expect([](QDialog& dialog) {
+        Fill(dialog, "EditkMin", "0.000001");
+        Ok(dialog);
+    });
+    plot.FormatYAxis();
+    EXPECT_TRUE(model.YAxis.IsLog());
+    EXPECT_EQ(model.YAxis.cMin.Value, AxisResolution);
+
+    user.Expect([](QDialog& dialog) {
+        EXPECT_TRUE(Button(dialog, "Log (base 10)").isChecked());
+        Click(dialog, "Linear");
+        Click(dialog, "Log (base 10)");
+        EXPECT_TRUE(Button(dialog, "Log (base 10)").isChecked());
+        Fill(dialog, "EditkMin", "0.00000099");
+        Ok(dialog);
+        Click(dialog, "Cancel");
+    });
+    user.ExpectMessage("Value must be between " + FormatGeneral(AxisResolution) + " and");
+    plot.FormatYAxis();
 }
 
 TEST_F(PlotDialogs, AnAutomaticRangeKeepsALogAxisLogarithmic) {
@@ -224,6 +248,27 @@ TEST_F(PlotDialogs, ThePageSetupTurnsThePrinterAtOnceAndCancelTurnsItBack) {
     }
     EXPECT_EQ(model.PrintSettings.XLeft.IntValue, 190);
     EXPECT_LT(model.PrintSettings.YTop.IntValue, 10) << "a turn resets the margins";
+}
+
+TEST_F(PlotDialogs, ThePageSetupShowsTheOrientationThatThePrinterSetupChose) {
+    SelectPrinter(static_cast<int>(PrinterNames().size()) - 1);
+    SetPrinterOrientation(poLandscape);
+    user.Expect([](QDialog& dialog) {
+        for (auto* list : dialog.findChildren<QComboBox*>()) {
+            if (list->findText("Portrait") >= 0) list->setCurrentText("Portrait");
+        }
+        Click(dialog, "OK");
+    });
+    plot.PrinterSetup();
+    EXPECT_EQ(model.PrintSettings.PaperOrientation.Value, poPortrait);
+
+    user.Expect([](QDialog& dialog) {
+        TurnTo(dialog, 1);
+        EXPECT_TRUE(Button(dialog, "Portrait").isChecked());
+        Ok(dialog);
+    });
+    plot.PageSetup();
+    EXPECT_EQ(PrinterOrientation(), poPortrait);
 }
 
 TEST(DialogOfADocument, TurnsItsPagesWithCtrlTab) {

@@ -274,6 +274,9 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
     const auto width = [](int pixels) {
         return [pixels](PlotModel& plot) { plot.Curves.At(1).LineStyle.Width.IntValue = pixels; };
     };
+    const auto logRange = [](double min, double max) {
+        return [=](PlotModel& plot) { plot.YAxis.SetRange({min, max}); };
+    };
     const std::pair<Damage, bool> cases[] = {
         {font(512), true},
         {font(32767), false},
@@ -281,6 +284,8 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
         {[](PlotModel& plot) { plot.Texts.At(1).Font.Value.Size = 600; }, false},
         {[](PlotModel& plot) { plot.Logo.At(1).Font.Size = 1000; }, false},
         {[](PlotModel& plot) { plot.Curves.At(2).NameFont.Value.Size = -8; }, false},
+        {[](PlotModel& plot) { plot.Curves.At(1).CurveLabel.LabelFont.Value.Size = 0; }, false},
+        {[](PlotModel& plot) { plot.XAxis.TitleFont.Value.Size = 513; }, false},
         {tick(100), true},
         {tick(32767), false},
         {tick(-1), false},
@@ -298,6 +303,15 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
         {[](PlotModel& plot) { plot.Curves.At(1).CurveLabel.NumDecimals.IntValue = 22; }, false},
         {[](PlotModel& plot) { plot.PlotSettings.XLeft.MarginValue = 2000; }, true},
         {[](PlotModel& plot) { plot.PlotSettings.YTop.MarginValue = -5; }, false},
+        {[](PlotModel& plot) { plot.PrintSettings.YBottom.IntValue = -1; }, false},
+        {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 1000; }, true},
+        {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 32767; }, false},
+        {logRange(AxisResolution, 1), true},
+        {logRange(0.5, -5), false},  // in either order
+        {logRange(0.5, 0), false},
+        {logRange(0, 50), false},
+        {logRange(-1, 50), false},
+        {logRange(0.99 * AxisResolution, 50), false},
     };
     for (int k = 0; const auto& [damage, offered] : cases) {
         PlotModel plot = SamplePlot();
@@ -314,6 +328,29 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
         }
         ++k;
     }
+}
+
+TEST(PlotFile, AMarginBeyondWhatTheDialogsOfferIsPutRightAsTheyWould) {
+    PlotModel plot = SamplePlot();
+    plot.PlotSettings.XLeft.MarginValue = 32767;
+    plot.PrintSettings.XLeft.IntValue = 1000;
+    plot.PrintSettings.YTop.IntValue = 0;
+    const PlotModel read = WithPlotFile({}, PlotFileBytes(plot, {}), {});
+    EXPECT_EQ(read.PlotSettings.XLeft.MarginValue, LengthBounds.max);
+
+    // An A4 sheet with strips of 5 mm, as the page set-up shows it.
+    const PrintPageLayout page{.PhysWidthMm = 210,
+                               .PhysHeightMm = 297,
+                               .PageWidthMm = 200,
+                               .PageHeightMm = 287,
+                               .LeftMm = 5,
+                               .RightMm = 5,
+                               .TopMm = 5,
+                               .BottomMm = 5};
+    TPrintSettings print = read.PrintSettings;
+    print.KeepOnPage(page);
+    EXPECT_EQ(print.XLeft.IntValue, 190);
+    EXPECT_EQ(print.YTop.IntValue, 6);
 }
 
 TEST(PlotFile, WhateverIsAcceptedCanBeDrawn) {

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -229,7 +231,7 @@ TEST_F(PlotEditing, ACurveIsSavedAsTextAndLoadedAgain) {
         ClickAt(OnDome, Qt::ControlModifier);
         user.Expect<ExportDialog>(save);
         user.ExpectMessage("This file already exists.", "Yes");
-        user.ExpectMessage("File error, could not open file!");
+        user.ExpectMessage(folder.filePath("line.dat") + "\": File too large");
         plot.SaveCurve();
     }
     EXPECT_EQ(ReadFile(path), "420.00000;0.10000\n500.00000;90.00000\n");
@@ -253,19 +255,67 @@ TEST_F(PlotEditing, ACurveIsSavedAsTextAndLoadedAgain) {
     EXPECT_EQ(model.Curves.Count(), 4);
 }
 
-TEST_F(PlotEditing, TheHourglassOfLoadsAndSavesStandsOverNoQuestionAndNoMessage) {
-    // A message puts the arrow over whatever stands; a question of the plot's own must not need to.
-    const auto idle = [] {
-        const QCursor* cursor = QApplication::overrideCursor();
-        return !cursor || cursor->shape() != Qt::WaitCursor;
-    };
-    const auto answerIdle = [&](const char* button) {
+bool IsHourglass(const QCursor* cursor) {
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+/// Whether the hourglass stands beneath the arrow that every message puts over all.
+bool HourglassBeneathTheMessage() {
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    QApplication::restoreOverrideCursor();
+    const bool beneath = IsHourglass(QApplication::overrideCursor());
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    return beneath;
+}
+
+/// Notes the cursor whenever the plot is resized, as a load does in page-true mode.
+class CursorAtResize : public QObject {
+public:
+    explicit CursorAtResize(QWidget& plot) { plot.installEventFilter(this); }
+    bool sawHourglass = false;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            sawHourglass |= IsHourglass(QApplication::overrideCursor());
+        return false;
+    }
+};
+
+/// Notes the cursor when a write fails on a FullDisk, in the midst of the save.
+volatile std::sig_atomic_t hourglassAtFailedWrite = 0;
+extern "C" void NoteCursorAtFailedWrite(int /*signal*/) {
+    hourglassAtFailedWrite = IsHourglass(QApplication::overrideCursor()) ? 1 : 0;
+}
+
+TEST_F(PlotEditing, TheHourglassStandsWhileAFileIsReadOrWrittenAndNotOverAMessage) {
+    const auto answerMessage = [&](const char* button) {
         user.Expect([=](QDialog& dialog) {
-            EXPECT_TRUE(idle()) << "over " << dialog.windowTitle().toStdString();
+            EXPECT_FALSE(HourglassBeneathTheMessage()) << dialog.windowTitle().toStdString();
             Click(dialog, button);
         });
     };
 
+    // A load.
+    user.ExpectFileDialog(folder.filePath("a.plt"));
+    plot.SavePlot({});
+    container.SetWysiwyg(true);
+    {
+        const CursorAtResize resizes(plot);
+        user.ExpectFileDialog(folder.filePath("a.plt"));
+        EXPECT_TRUE(plot.LoadPlot({}));
+        EXPECT_TRUE(resizes.sawHourglass);
+    }
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    const QString settings = folder.filePath("damaged.pls");
+    SaveFile(settings, "damaged");
+    user.ExpectFileDialog(settings);
+    answerMessage("OK");  // "Wrong file format!"
+    EXPECT_FALSE(plot.LoadPlotSettings({}));
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    // The question of the columns comes between two readings of a curve file.
     const QString curve = folder.filePath("line.dat");
     SaveFile(curve, "1 2\nnan 4\n");
     user.ExpectFileDialog(curve);
@@ -273,32 +323,26 @@ TEST_F(PlotEditing, TheHourglassOfLoadsAndSavesStandsOverNoQuestionAndNoMessage)
         EXPECT_FALSE(QApplication::overrideCursor());
         Ok(columns);
     });
-    answerIdle("OK");  // "Wrong file format!"
+    answerMessage("OK");  // "Wrong file format!"
     plot.LoadCurve();
     EXPECT_FALSE(QApplication::overrideCursor());
 
-    const QString settings = folder.filePath("damaged.pls");
-    SaveFile(settings, "damaged");
-    user.ExpectFileDialog(settings);
-    answerIdle("OK");
-    EXPECT_FALSE(plot.LoadPlotSettings({}));
-
-    user.ExpectFileDialog(folder.filePath("a.plt"));
-    plot.SavePlot({});
-    user.ExpectFileDialog(folder.filePath("a.plt"));
-    EXPECT_TRUE(plot.LoadPlot({}));
-    EXPECT_FALSE(QApplication::overrideCursor());
-
+    // A save.
     ClickAt(OnDome, Qt::ControlModifier);
     user.Expect<ExportDialog>([&](ExportDialog& dialog) {
         dialog.SetDirectory(folder.path());
         Fill(dialog, "EditFileName", "line.dat");
         Ok(dialog);
     });
-    answerIdle("Yes");  // "This file already exists."
-    const FullDisk full;
-    answerIdle("OK");  // "File error, could not open file!"
-    plot.SaveCurve();
+    answerMessage("Yes");  // "This file already exists."
+    answerMessage("OK");   // "Cannot write …"
+    {
+        const FullDisk full;
+        const auto previous = std::signal(SIGXFSZ, NoteCursorAtFailedWrite);
+        plot.SaveCurve();
+        std::signal(SIGXFSZ, previous);
+    }
+    EXPECT_TRUE(hourglassAtFailedWrite);
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 

@@ -214,7 +214,7 @@ TEST(Autoscale, ALogAxisCoversItsPointsAboveTheResolutionOnItsOwnScale) {
         {{0.3, 47, 2}, {0.2, 50}},
         {{-4, 0, 1e-6, 7, 120}, {5, 200}},
         {{10}, {10, 20}},
-        {{1.5e-6, 3e-6}, {1.5e-6, 5e-6}},
+        {{1.5e-6, 3e-6}, {1e-6, 5e-6}},
         {{4e-6, 1e308}, {2e-6, 1e308}},
     };
     for (const auto& [values, expected] : cases) {
@@ -325,6 +325,21 @@ TEST(Texts, ExtentFollowsTheAlignment) {
                 ElementsAre(QPoint(85, 200), QPoint(85, 170), QPoint(100, 200), QPoint(100, 170)));
     text.SetAngle(3);
     EXPECT_EQ(text.Angle.Value, 3 + std::numbers::pi);
+}
+
+// A text that comes from elsewhere, such as a copy made in the page-true mode, must not go back to
+// where it stood there when the mode ends.
+TEST(Texts, AnAddedTextBringsNoPlaceOfAnotherPage) {
+    RecordingCanvas canvas;
+    PlotModel plot;
+    plot.Layout(canvas, {500, 400});
+    plot.SetWysiwyg(true, canvas, {500, 400});
+    TTextSettings text = ScreenText({150, 200});
+    const TextPlace elsewhere = ScreenText({10, 10}).Place();
+    text.Kept = TTextSettings::KeptPlaces{elsewhere, text.Place()};
+    plot.AddText(text);
+    plot.SetWysiwyg(false, canvas, {500, 400});
+    EXPECT_FALSE(plot.Texts.At(1).Place() == elsewhere);
 }
 
 TEST(Texts, TheEarlierOfTheNearestIsSelectedUnlessItIsUnselectable) {
