@@ -5,8 +5,7 @@ class QSize;
 class QString;
 class QWidget;
 
-// The cycle dialogs are large, and must show all of their values on a small or highly scaled
-// screen.
+// Large dialogs must show all of their values on a small or highly scaled screen.
 
 namespace tarvone {
 
@@ -14,8 +13,8 @@ namespace tarvone {
 /// screen has less.
 QWidget* ScrollingBody(QWidget* content);
 
-/// At least the size that the window asks for, as far as the screen's free area allows. For the
-/// window that is about to be shown, which the showing then centres.
+/// The size that the window asks for, as far as the screen's free area allows. For the window that
+/// is about to be shown, which the showing then centres.
 QSize ScreenFittingSize(QWidget& window);
 
 /// Gives a shown window its screen-fitting size about the same centre, and keeps it inside the
