@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QCursor>
+#include <QEvent>
 
 #include "plot/view/plot_container.h"
 #include "plot/view/plot_surface.h"
@@ -33,12 +34,27 @@ DiagramWindow::DiagramWindow(Shell& shell, ToolbarKind kind, const QString& capt
     container_->SetPlot(plot_);
     SetContent(container_);
     connect(plot_, &TPlotSurface::MouseMoved, this, [this] {
-        // A window that is being built, has failed or is closing reports nothing.
-        if (!hasDiagram_ || !isVisible()) return;
+        // A window that is being built, has failed or is closing has no state to show.
+        if (!hasDiagram_ || !isVisible()) {
+            MainWindow().ClearCursorValues();
+            return;
+        }
         ShowCursorState({plot_->GetMouseWorldX(), plot_->GetMouseWorldY()});
     });
+    plot_->installEventFilter(this);
     AddTool(Tool::KeyIntDown, [this] { ChangeCursorIncrement(-1); });
     AddTool(Tool::KeyIntUp, [this] { ChangeCursorIncrement(+1); });
+}
+
+bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::Leave) MainWindow().ClearCursorValues();
+    return DocumentWindow::eventFilter(watched, event);
+}
+
+/// Also when the window closes, or another one is maximized over it: no Leave is delivered then.
+void DiagramWindow::hideEvent(QHideEvent* event) {
+    MainWindow().ClearCursorValues();
+    DocumentWindow::hideEvent(event);
 }
 
 int DiagramWindow::CursorIncrement() const {

@@ -53,6 +53,9 @@ protected:
     /// Shows the state at a point of the plot in the status bar.
     virtual void ShowCursorState(TCoordinate point) = 0;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     MenuItem FileMenu();
     MenuItem EditMenu();

@@ -161,6 +161,10 @@ void TRefrigMain::ShowIxCursorValues(double x, double I, double T, double Phi) {
     statusBar_->ShowReadout(IxReadout(x, I, T, Phi));
 }
 
+void TRefrigMain::ClearCursorValues() {
+    statusBar_->ClearReadout();
+}
+
 bool TRefrigMain::event(QEvent* event) {
     if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
     statusBar_->ShowHintInStatusLine(HintToShow(static_cast<QStatusTipEvent*>(event)->tip()));

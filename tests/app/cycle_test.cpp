@@ -200,6 +200,13 @@ TEST(CycleReport, PrintsAlignedAndContinuesOnTheNextPage) {
     EXPECT_EQ(canvas.texts[0].topLeft, QPoint(120, 90));
     EXPECT_EQ(canvas.texts[24].topLeft, QPoint(120, 90));
     EXPECT_EQ(canvas.texts[2].text, "Te [°C]                 = -25.00");
+    std::vector<std::string> lines;
+    for (const auto& text : canvas.texts) lines.push_back(text.text.toStdString());
+    using ::testing::Contains;
+    using ::testing::StartsWith;
+    EXPECT_THAT(lines, Contains(StartsWith("Dp Suction valve [Bar]  = ")));
+    EXPECT_THAT(lines, Contains(StartsWith("Dp discharge valve [Bar]= ")));
+    EXPECT_THAT(lines, Contains(StartsWith("m high [kg/s]           = ")));
 }
 
 }  // namespace
