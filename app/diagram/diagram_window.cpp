@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFileInfo>
 
 #include "plot/view/plot_container.h"
 #include "plot/view/plot_surface.h"
@@ -78,9 +79,15 @@ void DiagramWindow::ShowPlot(PlotModel plot) {
 
 std::optional<DiagramWindow::PlotExtraValues> DiagramWindow::LoadPlot() {
     PlotExtraValues values{};
-    if (!container_->LoadPlot(values)) return std::nullopt;
+    const std::optional<QString> path = container_->LoadPlot(values);
+    if (!path) return std::nullopt;
+    plotFileName_ = QFileInfo(*path).fileName();
     hasDiagram_ = true;
     return values;
+}
+
+void DiagramWindow::SetLoadedTitle(const QString& title) {
+    setWindowTitle(title + " - " + plotFileName_);
 }
 
 MenuItem DiagramWindow::FileMenu() {

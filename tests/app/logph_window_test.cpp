@@ -226,6 +226,8 @@ TEST_F(LogPhWindow, ASavedDiagramReopensWithItsReadout) {
     user.ExpectFileDialog(folder.filePath("a.plt"));
     Run("File>Open>Log(p)-h Plot");
     EXPECT_EQ(ReadoutAt(50, 8), before);
+    EXPECT_EQ(Child<TFLogPh>(main).windowTitle(),
+              "Log(p)-h diagram: R410A, R32/125 (50/50), R410A - a.plt");
     EXPECT_TRUE(Plot().Model().Curves == curves);
 }
 
@@ -234,6 +236,7 @@ TEST_F(LogPhWindow, AForeignPlotHasNoFluid) {
     user.ExpectFileDialog(folder.filePath("air.plt"));
     Run("File>Open>Log(p)-h Plot");
     EXPECT_TRUE(ReadoutAt(0.01, 20).endsWith("v= NA s= NA"));
+    EXPECT_EQ(Child<TFLogPh>(main).windowTitle(), "Log(p)-h diagram - air.plt");
     user.ExpectMessage("no refrigerant");
     Run("Options>Input cycle...");
 }
