@@ -42,9 +42,9 @@ protected:
 /// has been shown at its old size.
 void RefreshLayouts(QWidget& window) {
     const QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
-        if (QLayout* layout = (*widget)->layout()) layout->activate();
-        if (auto* area = dynamic_cast<WholeContentArea*>(*widget)) area->updateGeometry();
+    for (qsizetype i = widgets.size() - 1; i >= 0; --i) {
+        if (QLayout* layout = widgets[i]->layout()) layout->activate();
+        if (auto* area = dynamic_cast<WholeContentArea*>(widgets[i])) area->updateGeometry();
     }
     if (QLayout* layout = window.layout()) layout->activate();
 }

@@ -212,6 +212,7 @@ TEST(CycleReport, PrintsAlignedAndContinuesOnTheNextPage) {
     EXPECT_EQ(canvas.texts[24].topLeft, QPoint(120, 90));
     EXPECT_EQ(canvas.texts[2].text, "Te [°C]                 = -25.00");
     std::vector<std::string> lines;
+    lines.reserve(canvas.texts.size());
     for (const auto& text : canvas.texts) lines.push_back(text.text.toStdString());
     using ::testing::Contains;
     using ::testing::StartsWith;
