@@ -81,7 +81,8 @@ void FormDialog::showEvent(QShowEvent* event) {
 bool FormDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (followsContent_ && event->type() == QEvent::LayoutRequest && isVisible()) {
-        resize(ScreenFittingSize(*this));
+        const QSize fitting = ScreenFittingSize(*this, true);
+        if (fitting != size()) resize(fitting);
     }
     return handled;
 }

@@ -50,9 +50,10 @@ void RefreshLayouts(QWidget& window) {
 }
 
 QRect FreeArea(const QWidget& window) {
-    // The window manager's title bar is not yet part of the frame of a window that is not shown.
+    // The window manager's frame is not yet part of the geometry of a window that is not shown.
     const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return window.screen()->availableGeometry().adjusted(0, titleBar, 0, 0);
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return window.screen()->availableGeometry().adjusted(border, titleBar, -border, -border);
 }
 
 QPoint Half(QSize size) {
@@ -73,8 +74,8 @@ QWidget* ScrollingBody(QWidget* content) {
     return new WholeContentArea(content);
 }
 
-QSize ScreenFittingSize(QWidget& window) {
-    RefreshLayouts(window);
+QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent) {
+    if (!layoutsAreCurrent) RefreshLayouts(window);
     return window.sizeHint().expandedTo(window.minimumSize()).boundedTo(FreeArea(window).size());
 }
 

@@ -14,8 +14,9 @@ namespace tarvone {
 QWidget* ScrollingBody(QWidget* content);
 
 /// The size that the window asks for, as far as the screen's free area allows. For the window that
-/// is about to be shown, which the showing then centres.
-QSize ScreenFittingSize(QWidget& window);
+/// is about to be shown, which the showing then centres. Unless `layoutsAreCurrent`, as while a
+/// layout request is handled, the layouts are brought up to date first, which requests more.
+QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent = false);
 
 /// Gives a shown window its screen-fitting size about the same centre, and keeps it inside the
 /// screen's free area. After its content has grown.
