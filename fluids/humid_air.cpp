@@ -12,6 +12,7 @@ namespace {
 
 constexpr double MolarMassRatio = 0.62198;   // of water to dry air
 constexpr double DryAirMolarMass = 28.9645;  // g/mol
+constexpr double WaterMolarMass = 18.01528;  // g/mol
 
 double AdmitPositive(double argument) {
     return Positive(Admit(argument));
@@ -45,6 +46,25 @@ double MoistAirEnthalpyPerDryAir(double T, double P, double xw, const MoistAirVi
     const double departure =
         1e-6 * AirGasConstant * T * ((B - T * dB) / v + (C - T / 2 * dC) / Square(v));
     return (MoistAirIdealEnthalpy(T, xa, xw) + departure) / (DryAirMolarMass * xa);
+}
+
+/// In kJ/kg: the saturated vapour's, less the heat of evaporation or sublimation that the
+/// Clausius-Clapeyron equation gives with the vapour pressure, and then compressed from the vapour
+/// pressure to P.
+double CondensedWaterEnthalpy(double T, double P) {
+    const double pws = WaterVapourPressure(T);
+    const MoistAirVirials virials = MoistAirVirialCoefficients(T);
+    const double B = virials.value.Bww, dB = virials.slope.Bww;
+    const double C = virials.value.Cwww, dC = virials.slope.Cwww;
+    const double vVapour = MoistAirMolarVolume(T, B, C, pws);
+    const double vCondensed = 1 / CondensedWaterVolume(T);  // cm³/mol
+    const double hVapour =
+        MoistAirIdealEnthalpy(T, 0, 1) +
+        1e-6 * AirGasConstant * T * ((B - T * dB) / vVapour + (C - T / 2 * dC) / Square(vVapour));
+    const double heatOfEvaporation =
+        1e-6 * T * (vVapour - vCondensed) * WaterVapourPressureSlope(T);
+    const double compression = 1e-6 * vCondensed * (P - pws);
+    return (hVapour - heatOfEvaporation + compression) / WaterMolarMass;  // J/mol to kJ/kg
 }
 
 }  // namespace
@@ -91,6 +111,10 @@ void MoistAirEnthalpy(double T, double P, double x, double& I) {
     T = AdmitPositive(T);
     const double xw = VapourFraction(Admit(x));
     I = Publish(MoistAirEnthalpyPerDryAir(T, AdmitPositive(P), xw, MoistAirVirialCoefficients(T)));
+}
+
+void CondensedWaterEnthalpy(double T, double P, double& hc) {
+    hc = Publish(CondensedWaterEnthalpy(AdmitPositive(T), AdmitPositive(P)));
 }
 
 void StateAtRelHum(double T, double P, double phi, double& x, double& I) {

@@ -3,9 +3,9 @@
 // States of humid air as a real-gas mixture, after the 1983 ASHRAE formulation.
 //
 // T is in K and the total pressure P in Pa; the humidity ratio x is in kg of water per kg of dry
-// air, the enthalpy I in kJ per kg of dry air, zero for dry air at 0 °C. Below 0 °C saturation is
-// over ice. Saturation has a meaning only below the boiling temperature at P. A value that cannot
-// be computed is NAValue, never NaN or infinity.
+// air, the enthalpy I in kJ per kg of dry air, zero for dry air at 0 °C and 1 atm. Below 0 °C
+// saturation is over ice. Saturation has a meaning only below the boiling temperature at P. A value
+// that cannot be computed is NAValue, never NaN or infinity.
 
 #include "fluids/not_available.h"
 
@@ -45,5 +45,10 @@ void MoistAirEnthalpy(double T, double P, double x, double& I);
 
 /// The relative humidity phi is a fraction: 1 is saturation.
 void StateAtRelHum(double T, double P, double phi, double& x, double& I);
+
+/// The water or ice with which saturated air is in equilibrium, under the total pressure P: its
+/// enthalpy hc in kJ/kg, on the scale of the vapour in I. Fog of the humidity ratio x holds the
+/// enthalpy Is + (x - xs) hc per kg of dry air.
+void CondensedWaterEnthalpy(double T, double P, double& hc);
 
 }  // namespace tarvone

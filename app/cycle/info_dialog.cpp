@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/cycle/screen_fit.h"
 #include "app/cycle/test_group.h"
 #include "app/cycle/value_table.h"
 #include "plot/controls/named.h"
@@ -50,17 +49,15 @@ std::vector<CycleRow> ResultsOf(const CycleRecord& cycle) {
 }  // namespace
 
 TCycleInfoDlg::TCycleInfoDlg(QWidget* parent)
-    : FormDialog(parent, "Cycle info", HelpContext, Cancel::None),
+    : FormDialog(parent, "Cycle info", HelpContext, Cancel::None, Fit::Screen),
       cycleList_(Named<QListWidget>("CycleList")),
       lowStage_(new ValueTable({}, StageRows)),
       highStage_(new ValueTable({}, StageRows)),
       intermediate_(new ValueTable({}, IntermediateRows)),
       results_(Named<ValueTable>("GBCalculate", "Calculated:", ResultRows)),
       test_(Named<TestInputGroup>("GBTestInpt")) {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins({});
-    Body().addWidget(ScrollingBody(content));
+    auto* grid = new QGridLayout;
+    Body().addLayout(grid);
     grid->addWidget(lowStage_, 0, 1);
     grid->addWidget(highStage_, 0, 2);
     grid->addWidget(intermediate_, 1, 1, 1, 2);
@@ -71,10 +68,10 @@ TCycleInfoDlg::TCycleInfoDlg(QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(2, 1);
     Buttons().button(QDialogButtonBox::Help)->setText("&Help");
-    Body().addLayout(CommandRow({
+    AddCommandRow({
         {"&Print", [this] { PrintBtnClick(); }},
         {"&Copy", [this] { CopyBtnClick(); }},
-    }));
+    });
 
     connect(cycleList_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> selected = cycleList_->selectedItems();
@@ -119,12 +116,7 @@ void TCycleInfoDlg::ShowCycle(int item) {
     intermediate_->Show(IntermediateInputs(shown_), &shown_);
     results_->Show(ResultsOf(shown_), &shown_);
     test_->SetCycle(shown_);
-    if (isVisible()) FitIntoScreen(*this);
-}
-
-void TCycleInfoDlg::showEvent(QShowEvent* event) {
-    resize(ScreenFittingSize(*this));
-    FormDialog::showEvent(event);
+    FitContent();
 }
 
 void TCycleInfoDlg::DeleteBtnClick() {

@@ -21,9 +21,6 @@ public:
     /// Call before each showing, with at least one cycle. The dialog deletes from `cycles`.
     void LoadCycles(TCycleDataArray& cycles, const QString& fluidName);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLayout* ListColumn();
     void ShowCycle(int item);

@@ -6,7 +6,6 @@
 
 #include "app/cycle/calculation.h"
 #include "app/cycle/input_page.h"
-#include "app/cycle/screen_fit.h"
 #include "app/cycle/value_table.h"
 #include "plot/controls/message_dialog.h"
 #include "plot/dialogs/layouts.h"
@@ -50,7 +49,7 @@ QStringList Explanation(CycleFault fault, const QString& purpose) {
 }  // namespace
 
 TTwoStageDlg::TTwoStageDlg(QWidget* parent, TRefrigerant& fluid)
-    : FormDialog(parent, "Cycle input", HelpContext),
+    : FormDialog(parent, "Cycle input", HelpContext, Cancel::Offered, Fit::Screen),
       fluid_(fluid),
       pages_(Named<QTabWidget>("TNTwoStage")),
       results_(Named<ValueTable>("GBCalculate", "Calculated:", ResultRows)) {
@@ -64,18 +63,9 @@ TTwoStageDlg::TTwoStageDlg(QWidget* parent, TRefrigerant& fluid)
     const auto update = [this] {
         if (CommitFields()) ShowCycleResults("to calculate properties for this cycle");
     };
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins({});
-    layout->addWidget(pages_);
-    layout->addLayout(Row({results_, Column({Stretch(), CommandRow({{"&Update", update}})})}));
-    Body().addWidget(ScrollingBody(content));
+    Body().addWidget(pages_);
+    Body().addLayout(Row({results_, Column({Stretch(), CommandRow({{"&Update", update}})})}));
     Page(0).findChild<QLineEdit*>()->setFocus(Qt::TabFocusReason);
-}
-
-void TTwoStageDlg::showEvent(QShowEvent* event) {
-    resize(ScreenFittingSize(*this));
-    FormDialog::showEvent(event);
 }
 
 bool TTwoStageDlg::FormCloseQuery() {
@@ -97,7 +87,7 @@ bool TTwoStageDlg::ShowCycleResults(const QString& purpose) {
     const auto outcome = CalculateCycle(inputs, fluid_);
     const auto* cycle = std::get_if<CycleRecord>(&outcome);
     results_->Show(ResultsOf(inputs.CycleType), cycle);
-    if (isVisible()) FitIntoScreen(*this);
+    FitContent();
     if (!cycle) {
         MultiLineMessageDlg(Explanation(std::get<CycleFault>(outcome), purpose), mtError, mbOK);
         return false;

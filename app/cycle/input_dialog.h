@@ -23,7 +23,6 @@ public:
 
 protected:
     bool FormCloseQuery() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     CycleInputPage& Page(int index) const;

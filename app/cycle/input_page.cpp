@@ -7,8 +7,8 @@
 
 #include "app/common/units.h"
 #include "app/cycle/calculation.h"
-#include "app/cycle/screen_fit.h"
 #include "plot/controls/numeric_edit.h"
+#include "plot/controls/screen_fit.h"
 #include "plot/model/plot_geometry.h"
 
 namespace tarvone {

@@ -4,7 +4,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/cycle/screen_fit.h"
 #include "platform/number_text.h"
 #include "plot/controls/message_dialog.h"
 #include "plot/controls/named.h"
@@ -32,7 +31,7 @@ public:
 }  // namespace
 
 TCycleDataDlg::TCycleDataDlg(QWidget* parent, const QString& pressureUnit)
-    : FormDialog(parent, "Input cycle data", HelpContext),
+    : FormDialog(parent, "Input cycle data", HelpContext, Cancel::Offered, Fit::Screen),
       grid_(Named<CycleGrid>("CycleGrid", Rows, 2)) {
     grid_->setHorizontalHeaderLabels({"H [kJ/kg]", "p [" + pressureUnit + "]"});
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -40,11 +39,6 @@ TCycleDataDlg::TCycleDataDlg(QWidget* parent, const QString& pressureUnit)
     grid_->setCurrentCell(0, 0);
     Body().addWidget(grid_);
     curve_.CurveType = TypedCurveType;
-}
-
-void TCycleDataDlg::showEvent(QShowEvent* event) {
-    resize(ScreenFittingSize(*this));
-    FormDialog::showEvent(event);
 }
 
 bool TCycleDataDlg::FormCloseQuery() {

@@ -19,7 +19,6 @@ public:
     const TCurve& Curve() const { return curve_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool FormCloseQuery() override;
 
 private:

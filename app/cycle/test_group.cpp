@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "app/cycle/report.h"
-#include "app/cycle/screen_fit.h"
 #include "plot/controls/named.h"
 #include "plot/controls/numeric_edit.h"
+#include "plot/controls/screen_fit.h"
 
 namespace tarvone {
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <QCursor>
+#include <QEvent>
+#include <QFileInfo>
 
 #include "plot/view/plot_container.h"
 #include "plot/view/plot_surface.h"
@@ -33,12 +35,27 @@ DiagramWindow::DiagramWindow(Shell& shell, ToolbarKind kind, const QString& capt
     container_->SetPlot(plot_);
     SetContent(container_);
     connect(plot_, &TPlotSurface::MouseMoved, this, [this] {
-        // A window that is being built, has failed or is closing reports nothing.
-        if (!hasDiagram_ || !isVisible()) return;
+        // A window that is being built, has failed or is closing has no state to show.
+        if (!hasDiagram_ || !isVisible()) {
+            MainWindow().ClearCursorValues();
+            return;
+        }
         ShowCursorState({plot_->GetMouseWorldX(), plot_->GetMouseWorldY()});
     });
+    plot_->installEventFilter(this);
     AddTool(Tool::KeyIntDown, [this] { ChangeCursorIncrement(-1); });
     AddTool(Tool::KeyIntUp, [this] { ChangeCursorIncrement(+1); });
+}
+
+bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::Leave) MainWindow().ClearCursorValues();
+    return DocumentWindow::eventFilter(watched, event);
+}
+
+/// Also when the window closes, or another one is maximized over it: no Leave is delivered then.
+void DiagramWindow::hideEvent(QHideEvent* event) {
+    MainWindow().ClearCursorValues();
+    DocumentWindow::hideEvent(event);
 }
 
 int DiagramWindow::CursorIncrement() const {
@@ -62,9 +79,15 @@ void DiagramWindow::ShowPlot(PlotModel plot) {
 
 std::optional<DiagramWindow::PlotExtraValues> DiagramWindow::LoadPlot() {
     PlotExtraValues values{};
-    if (!container_->LoadPlot(values)) return std::nullopt;
+    const std::optional<QString> path = container_->LoadPlot(values);
+    if (!path) return std::nullopt;
+    plotFileName_ = QFileInfo(*path).fileName();
     hasDiagram_ = true;
     return values;
+}
+
+void DiagramWindow::SetLoadedTitle(const QString& title) {
+    setWindowTitle(title + " - " + plotFileName_);
 }
 
 MenuItem DiagramWindow::FileMenu() {

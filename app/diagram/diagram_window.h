@@ -48,10 +48,16 @@ protected:
     /// Asks for a plot file and shows it. Nothing on Cancel, and after a message on failure.
     std::optional<PlotExtraValues> LoadPlot();
 
+    /// The title of a diagram that was loaded: that of a built one, followed by the file's name.
+    void SetLoadedTitle(const QString& title);
+
     virtual PlotExtraValues ExtraValues() const = 0;
 
     /// Shows the state at a point of the plot in the status bar.
     virtual void ShowCursorState(TCoordinate point) = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     MenuItem FileMenu();
@@ -69,6 +75,7 @@ private:
     // Set once the diagram is built or loaded. Before, the plot has provisional axes, whose points
     // are no states of this diagram.
     bool hasDiagram_ = false;
+    QString plotFileName_;  // without its folder
 };
 
 }  // namespace tarvone

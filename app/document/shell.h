@@ -35,6 +35,9 @@ public:
     /// an I of -1e9 or less and a Phi above 100.01 read "NA".
     virtual void ShowIxCursorValues(double x, double I, double T, double Phi) = 0;
 
+    /// No diagram is under the pointer, so there is no state to show.
+    virtual void ClearCursorValues() = 0;
+
 protected:
     ~Shell() = default;
 };

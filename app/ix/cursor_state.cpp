@@ -78,6 +78,45 @@ double SolveRelHum(double T, double I, double P) {
     return IxState::NoHumidity;
 }
 
+/// The vapour that saturated air at t, in °C, cannot hold is water, or ice below 0 °C. Its
+/// enthalpy less I; NaN where there is no such state.
+double FogResidual(double t, double I, double x, double P) {
+    double xs = 0;
+    double Is = 0;
+    double hc = 0;
+    SatStateAir(t + ZeroCelsius, P, xs, Is);
+    CondensedWaterEnthalpy(t + ZeroCelsius, P, hc);
+    if (!AllValuesValid({xs, Is, hc}) || xs < 0) return NAN;
+    return Is + (x - xs) * hc - I;
+}
+
+/// The temperature of fog, by bisection upward from `tVapour`, at which the same enthalpy would
+/// all be vapour: condensing gives off heat. The residual rises with t, and jumps at 0 °C, where
+/// water and ice lie side by side; a root in that jump is 0 °C itself. °C.
+double SolveFogTemperature(double I, double x, double P, double tVapour) {
+    constexpr double Widening = 5;  // K
+    constexpr int MostWidenings = 100;
+    constexpr double Tolerance = 1e-6;  // K
+    constexpr int MostSteps = 60;
+
+    double low = tVapour;
+    double high = tVapour;
+    for (int i = 0;; ++i) {
+        const double residual = FogResidual(high, I, x, P);
+        if (residual >= 0) break;
+        if (std::isnan(residual) || i == MostWidenings) return IxState::NoTemperature;
+        low = high;
+        high += Widening;
+    }
+    for (int step = 0; step < MostSteps && high - low > Tolerance; ++step) {
+        const double t = (low + high) / 2;
+        const double residual = FogResidual(t, I, x, P);
+        if (std::isnan(residual)) return IxState::NoTemperature;
+        (residual < 0 ? low : high) = t;
+    }
+    return high - low <= Tolerance ? (low + high) / 2 : IxState::NoTemperature;
+}
+
 }  // namespace
 
 IxState IxStateAt(TCoordinate point, double H, double PB) {
@@ -91,6 +130,12 @@ IxState IxStateAt(TCoordinate point, double H, double PB) {
 
     const double t = SolveTFromEnthalpy(I, x, PB);
     if (t <= -ZeroCelsius) return {x, I};
+    double xs = 0;
+    double Is = 0;
+    SatStateAir(t + ZeroCelsius, PB, xs, Is);
+    if (IsAvailable(xs) && xs >= 0 && x > xs) {
+        return {x, I, SolveFogTemperature(I, x, PB, t), IxState::NoHumidity};
+    }
     return {x, I, t, SolveRelHum(t + ZeroCelsius, I, PB)};
 }
 

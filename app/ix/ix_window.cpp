@@ -31,6 +31,7 @@ bool TFIx::LoadIxPlot() {
     if (!values) return false;
     H_ = values->at(0);
     PB_ = values->at(1);
+    SetLoadedTitle(windowTitle());
     return true;
 }
 

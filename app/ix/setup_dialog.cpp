@@ -38,7 +38,7 @@ QSpinBox* CountBox(const char* name, Range range, double unit = 1) {
 }  // namespace
 
 TInitIxDlg::TInitIxDlg(QWidget* parent)
-    : FormDialog(parent, "Settings for IX-Diagram", HelpContext),
+    : FormDialog(parent, "Settings for IX-Diagram", HelpContext, Cancel::Offered, Fit::Screen),
       editPb_(NumberBox("EditPb", IxPressures, 5, PaPerBar)),
       editT1_(NumberBox("EditT1", IxTemperatures, 2)),
       editT2_(NumberBox("EditT2", IxTemperatures, 2)),
@@ -60,11 +60,11 @@ TInitIxDlg::TInitIxDlg(QWidget* parent)
     form->addRow("Distance between RH-curves, DRH  [%]:", editDRH_);
     Body().addLayout(form);
     Buttons().button(QDialogButtonBox::Help)->setText("&Help");
-    Body().addLayout(CommandRow({
+    AddCommandRow({
         {"&Save settings", [this] { SaveBtnClick(); }},
         {"&Load settings", [this] { OpenBtnClick(); }},
         {"&Default", [this] { ShowIxSettings({}); }},
-    }));
+    });
 }
 
 void TInitIxDlg::showEvent(QShowEvent* event) {

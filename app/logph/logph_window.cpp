@@ -23,8 +23,8 @@ TFLogPh::TFLogPh(Shell& shell, TCycleInfoDlg& cycleInfo)
 
 bool TFLogPh::MakePlot(const TRefrigerant& fluid, const LogPhSettings& settings,
                        const std::function<TwoPhaseChoices()>& askChoices) {
-    setWindowTitle(windowTitle() + ": " + QString::fromStdString(fluid.GetFullName()));
     fluid_.AssignRefrigerant(fluid);
+    setWindowTitle(BuiltTitle());
     unitFactor_ = settings.UnitFactor;
     try {
         PreparePlotRanges(settings, fluid_);  // fails before anything is asked
@@ -47,7 +47,12 @@ bool TFLogPh::LoadLogPhPlot() {
         fluid_.SetInternalNumber(Round(index));
         unitFactor_ = unitFactor;
     }
+    SetLoadedTitle(fluid_.GetInternalNumber() > 0 ? BuiltTitle() : windowTitle());
     return true;
+}
+
+QString TFLogPh::BuiltTitle() const {
+    return windowTitle() + ": " + QString::fromStdString(fluid_.GetFullName());
 }
 
 DiagramWindow::PlotExtraValues TFLogPh::ExtraValues() const {

@@ -28,6 +28,8 @@ protected:
     void ShowCursorState(TCoordinate point) override;
 
 private:
+    /// "Log(p)-h diagram: " and the fluid's full name.
+    QString BuiltTitle() const;
     MenuItems FamilyItems();
     MenuItems CycleItems();
     void InputCycle();

@@ -39,7 +39,7 @@ QString PressureText(double p, double unitFactor) {
 }  // namespace
 
 TLogPhInitDlg::TLogPhInitDlg(QWidget* parent)
-    : FormDialog(parent, Caption, HelpContext),
+    : FormDialog(parent, Caption, HelpContext, Cancel::Offered, Fit::Screen),
       notebook_(Named<QTabWidget>("TabLogph")),
       refrig_(new TRefrig),
       unit_(new RadioGroup<Unit>({{Unit::Bar, "RBUnitBar", "Bar"}, {Unit::kPa, "RBUnitkPa", "kPa"}},
@@ -61,11 +61,11 @@ TLogPhInitDlg::TLogPhInitDlg(QWidget* parent)
     notebook_->addTab(SpecificPage(), "Plot spe&cific");
     Body().addWidget(notebook_);
     Buttons().button(QDialogButtonBox::Ok)->setText("&OK");  // C and H belong to the pages
-    Body().addLayout(CommandRow({
+    AddCommandRow({
         {"&Load settings", [this] { LoadBtnClick(); }},
         {"&Save settings", [this] { SaveBtnClick(); }},
         {"&Default", [this] { LoadFluidDefaults(); }},
-    }));
+    });
     setMinimumWidth(fontMetrics().horizontalAdvance(Caption) * 8 / 3);  // for the whole title bar
 
     connect(refrig_, &TRefrig::Picked, this, &TLogPhInitDlg::LoadFluidDefaults);

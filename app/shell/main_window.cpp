@@ -1,6 +1,7 @@
 #include "app/shell/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -158,6 +159,10 @@ void TRefrigMain::ShowLogPhCursorValues(double T, double p, double h, double Xor
 
 void TRefrigMain::ShowIxCursorValues(double x, double I, double T, double Phi) {
     statusBar_->ShowReadout(IxReadout(x, I, T, Phi));
+}
+
+void TRefrigMain::ClearCursorValues() {
+    statusBar_->ClearReadout();
 }
 
 bool TRefrigMain::event(QEvent* event) {

@@ -37,6 +37,7 @@ public:
     void ShowLogPhCursorValues(double T, double p, double h, double XorV, double s,
                                bool IsQuality) override;
     void ShowIxCursorValues(double x, double I, double T, double Phi) override;
+    void ClearCursorValues() override;
 
 signals:
     /// The user has confirmed the exit.

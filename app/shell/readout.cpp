@@ -34,7 +34,7 @@ Readout LogPhReadout(double T, double p, double h, double XorV, double s, bool i
 Readout IxReadout(double x, double I, double T, double phi) {
     return {
         {"x=", FormatFixed(x, 6, 5)},
-        {"I=", FixedOrNA(I > LowestEnthalpy, I, 3, 2)},
+        {"I=", FixedOrNA(I > LowestEnthalpy, I, 8, 2)},
         {"T=", FixedOrNA(T > -ZeroCelsius, T, 7, 2)},
         {"φ=", FixedOrNA(phi <= HighestHumidity, phi, 6, 2)},
     };

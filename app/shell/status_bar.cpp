@@ -38,7 +38,9 @@ StatusBar::StatusBar(QWidget* parent)
 
     setSizeGripEnabled(false);
     addPermanentWidget(statusLine_, 1);
-    addPermanentWidget(BuildReadout());
+    readout_ = BuildReadout();
+    addPermanentWidget(readout_);
+    readout_->hide();
     sinceGaugePainted_.start();
 }
 
@@ -77,6 +79,11 @@ void StatusBar::ShowReadout(const Readout& readout) {
         fields_[i].head->setText(field.head);
         ShowWhole(*fields_[i].value, field.value);
     }
+    readout_->setVisible(!readout.empty());
+}
+
+void StatusBar::ClearReadout() {
+    ShowReadout({});
 }
 
 void StatusBar::SetVisible(bool visible) {

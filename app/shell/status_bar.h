@@ -22,8 +22,11 @@ public:
 
     void ShowHintInStatusLine(const QString& hint);
 
-    /// Stays until the next one.
+    /// Stays until the next one, or until it is cleared.
     void ShowReadout(const Readout& readout);
+
+    /// Leaves the whole width to the hint line.
+    void ClearReadout();
 
 private:
     struct FieldLabels {
@@ -36,6 +39,7 @@ private:
     void SetProgress(int percent) override;
 
     QLabel* statusLine_;
+    QWidget* readout_;
     QProgressBar* gauge_;
     QElapsedTimer sinceGaugePainted_;
     std::array<FieldLabels, 5> fields_{};

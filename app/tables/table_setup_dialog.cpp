@@ -9,7 +9,7 @@
 namespace tarvone {
 
 TableSetupDialog::TableSetupDialog(QWidget* parent, const QString& title, int helpContext)
-    : FormDialog(parent, title, helpContext),
+    : FormDialog(parent, title, helpContext, Cancel::Offered, Fit::Screen),
       title_(title),
       notebook_(new QTabWidget),
       refrig_(new TRefrig) {

@@ -1,5 +1,6 @@
 #include "fluids/air/condensed_water.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,16 +22,32 @@ double HenryConstant(double curvature, double a, double b) {
     return std::exp(c) * std::numbers::ln10;
 }
 
+/// ln pws = a / T + b ln T + c0 + c1 T + ...
+struct VapourPressureEquation {
+    double a, b;
+    std::array<double, 5> c;
+
+    double Log(double T) const { return a / T + b * std::log(T) + Polynomial(c, T); }
+    double LogSlope(double T) const { return -a / Square(T) + b / T + PolynomialSlope(c, T); }
+};
+
+constexpr VapourPressureEquation OverIce{
+    -5674.5359, 4.1635019, {6.3925247, -0.009677843, 6.2215701e-07, 2.0747825e-09, -9.484024e-13}};
+constexpr VapourPressureEquation OverWater{
+    -5800.2206, 6.5459673, {1.3914993, -0.048640239, 4.1764768e-05, -1.4452093e-08, 0}};
+
+const VapourPressureEquation& VapourPressureOver(double T) {
+    return IsIce(T) ? OverIce : OverWater;
+}
+
 }  // namespace
 
 double WaterVapourPressure(double T) {
-    if (IsIce(T)) {
-        return std::exp(
-            -5674.5359 / T + 4.1635019 * std::log(T) +
-            Polynomial({6.3925247, -0.009677843, 6.2215701e-07, 2.0747825e-09, -9.484024e-13}, T));
-    }
-    return std::exp(-5800.2206 / T + 6.5459673 * std::log(T) +
-                    Polynomial({1.3914993, -0.048640239, 4.1764768e-05, -1.4452093e-08}, T));
+    return std::exp(VapourPressureOver(T).Log(T));
+}
+
+double WaterVapourPressureSlope(double T) {
+    return WaterVapourPressure(T) * VapourPressureOver(T).LogSlope(T);
 }
 
 double WaterCompressibility(double T) {

@@ -7,6 +7,9 @@ namespace tarvone {
 /// The vapour pressure, in Pa.
 double WaterVapourPressure(double T);
 
+/// Its slope, in Pa/K.
+double WaterVapourPressureSlope(double T);
+
 /// The isothermal compressibility, in 1/Pa.
 double WaterCompressibility(double T);
 

@@ -6,17 +6,24 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "platform/application.h"
 #include "platform/common_dialogs.h"
 #include "platform/help.h"
 #include "plot/controls/numeric_edit.h"
+#include "plot/controls/screen_fit.h"
 
 namespace tarvone {
 
-FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext, Cancel cancel)
-    : QDialog(DialogParent(parent)), body_(new QVBoxLayout), buttons_(new QDialogButtonBox) {
+FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext, Cancel cancel,
+                       Fit fit)
+    : QDialog(DialogParent(parent)),
+      fit_(fit),
+      body_(new QVBoxLayout),
+      commandRows_(new QVBoxLayout),
+      buttons_(new QDialogButtonBox) {
     setWindowTitle(caption);
 
     // A click leaves the focus where it is, so that the field that has it is not checked.
@@ -35,7 +42,15 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext,
     connect(buttons_, &QDialogButtonBox::helpRequested, this, [=] { ShowHelp(helpContext); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body_, 1);
+    if (fit == Fit::Screen) {
+        auto* content = new QWidget;
+        content->setLayout(body_);
+        body_->setContentsMargins({});
+        layout->addWidget(ScrollingBody(content), 1);
+    } else {
+        layout->addLayout(body_, 1);
+    }
+    layout->addLayout(commandRows_);
     layout->addWidget(buttons_);
 }
 
@@ -45,7 +60,31 @@ bool FormDialog::Execute() {
 
 void FormDialog::setVisible(bool visible) {
     if (visible && !testAttribute(Qt::WA_WState_Created)) PutButtonsLastInTabOrder();
+    if (visible && fit_ == Fit::Screen && layout()->sizeConstraint() == QLayout::SetFixedSize) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize({});
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        followsContent_ = true;
+    }
     QDialog::setVisible(visible);
+}
+
+/// The fields that the dialog filled while it was hidden count for its size only now.
+void FormDialog::showEvent(QShowEvent* event) {
+    if (fit_ == Fit::Screen && !event->spontaneous()) {
+        resize(ScreenFittingSize(*this));
+        adjustPosition(parentWidget());
+    }
+    QDialog::showEvent(event);
+}
+
+bool FormDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (followsContent_ && event->type() == QEvent::LayoutRequest && isVisible()) {
+        const QSize fitting = ScreenFittingSize(*this, true);
+        if (fitting != size()) resize(fitting);
+    }
+    return handled;
 }
 
 void FormDialog::accept() {
@@ -69,6 +108,14 @@ QLayout* FormDialog::CommandRow(const std::vector<Command>& commands) {
     }
     row->addStretch();
     return row;
+}
+
+void FormDialog::AddCommandRow(const std::vector<Command>& commands) {
+    commandRows_->addLayout(CommandRow(commands));
+}
+
+void FormDialog::FitContent() {
+    if (fit_ == Fit::Screen && isVisible()) FitIntoScreen(*this);
 }
 
 bool FormDialog::CommitFields() {

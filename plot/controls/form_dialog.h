@@ -20,15 +20,22 @@ public:
     bool Execute();
 
     void setVisible(bool visible) override;
+    bool event(QEvent* event) override;
     void accept() override;
     void reject() override;
 
 protected:
     enum class Cancel { Offered, None };
 
+    /// How the dialog takes a screen that is too small for it. `Content`: not at all, for the
+    /// small ones. `Screen`: the body scrolls, and the dialog opens at the size that its content
+    /// asks for, as far as the screen allows. A dialog of fixed size then follows its content in
+    /// the same way.
+    enum class Fit { Content, Screen };
+
     /// There is a Help button unless `helpContext` is 0.
     FormDialog(QWidget* parent, const QString& caption, int helpContext = 0,
-               Cancel cancel = Cancel::Offered);
+               Cancel cancel = Cancel::Offered, Fit fit = Fit::Content);
 
     QVBoxLayout& Body() const { return *body_; }
     QDialogButtonBox& Buttons() const { return *buttons_; }
@@ -41,6 +48,15 @@ protected:
     /// A row of further buttons for the body. Like Cancel, they work whatever the fields hold.
     QLayout* CommandRow(const std::vector<Command>& commands);
 
+    /// Such a row below the body, which stays in view however far the body is scrolled.
+    void AddCommandRow(const std::vector<Command>& commands);
+
+    /// After the content has grown: a shown dialog of `Fit::Screen` grows with it, within the
+    /// screen.
+    void FitContent();
+
+    void showEvent(QShowEvent* event) override;
+
     /// Takes what was typed into the enabled numeric boxes and spin edits. False, after a message,
     /// when one of them refuses it.
     bool CommitFields();
@@ -51,7 +67,10 @@ protected:
 private:
     void PutButtonsLastInTabOrder();
 
+    Fit fit_;
+    bool followsContent_ = false;  // a fixed size becomes that of the content, within the screen
     QVBoxLayout* body_;
+    QVBoxLayout* commandRows_;
     QDialogButtonBox* buttons_;
 };
 

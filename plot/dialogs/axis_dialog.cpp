@@ -30,7 +30,8 @@ double Width(Range range) {
 
 }  // namespace
 
-TAxisOptionsDlg::TAxisOptionsDlg(QWidget* parent) : FormDialog(parent, {}, HelpContext) {
+TAxisOptionsDlg::TAxisOptionsDlg(QWidget* parent)
+    : FormDialog(parent, {}, HelpContext, Cancel::Offered, Fit::Screen) {
     auto* notebook = new QTabWidget;
     notebook->setUsesScrollButtons(false);
     Body().addWidget(notebook);

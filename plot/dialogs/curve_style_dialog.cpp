@@ -20,7 +20,7 @@ constexpr int HelpContext = 52;
 }  // namespace
 
 TCurveLabelStyleDlg::TCurveLabelStyleDlg(QWidget* parent)
-    : FormDialog(parent, "Line and Label style", HelpContext),
+    : FormDialog(parent, "Line and Label style", HelpContext, Cancel::Offered, Fit::Screen),
       editName_(Named<QLineEdit>("EditName")),
       nameFont_(Named<FontButton>("NameFontBtn", "Name font >>")),
       line_(new LineStyleEditor("SpinWidth")),

@@ -45,7 +45,7 @@ SamplePane* SheetPicture(const char* name, QSize size) {
 }  // namespace
 
 TPagePrintSetupDlg::TPagePrintSetupDlg(QWidget* parent)
-    : FormDialog(parent, "Page & printer setup", HelpContext) {
+    : FormDialog(parent, "Page & printer setup", HelpContext, Cancel::Offered, Fit::Screen) {
     auto* notebook = new QTabWidget;
     Body().addWidget(notebook);
     notebook->addTab(MakeSheetPage(), "Page setup");

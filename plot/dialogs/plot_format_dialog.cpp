@@ -19,7 +19,7 @@ enum Side { Left, Right, Top, Bottom };
 }  // namespace
 
 TPlotOptionsDlg::TPlotOptionsDlg(QWidget* parent)
-    : FormDialog(parent, "Plot format", HelpContext),
+    : FormDialog(parent, "Plot format", HelpContext, Cancel::Offered, Fit::Screen),
       marginUnit_(new RadioGroup<TUnitType>({
           {TUnitType::mm, "RadioMargins_mm", "Margins in &mm"},
           {TUnitType::Pix, "RadioMargins_pix", "Margins in &pixels"},

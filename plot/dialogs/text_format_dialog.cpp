@@ -49,7 +49,7 @@ bool Reanchor(TTextSettings& text, const PlotGeometry& current) {
 }  // namespace
 
 TFormatTextDlg::TFormatTextDlg(QWidget* parent)
-    : FormDialog(parent, "Text format", HelpContext),
+    : FormDialog(parent, "Text format", HelpContext, Cancel::Offered, Fit::Screen),
       editText_(Named<QLineEdit>("EditText")),
       font_(Named<FontButton>("BitBtnFont", "&Font", FontChoice::Scalable)),
       spinAngle_(Named<SpinEdit>("SpinAngle", 0, FullCircle - 1)),

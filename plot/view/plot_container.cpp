@@ -105,8 +105,8 @@ void TPlotContainer::SavePlotSettings(std::span<const double> extraValues) {
     if (Plot()) Plot()->SavePlotSettings(extraValues);
 }
 
-bool TPlotContainer::LoadPlot(std::span<double> extraValues) {
-    return Plot() && Plot()->LoadPlot(extraValues);
+std::optional<QString> TPlotContainer::LoadPlot(std::span<double> extraValues) {
+    return Plot() ? Plot()->LoadPlot(extraValues) : std::nullopt;
 }
 
 bool TPlotContainer::LoadPlotSettings(std::span<double> extraValues) {

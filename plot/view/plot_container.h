@@ -39,7 +39,7 @@ public:
     // The commands of the surface; see there.
     void SavePlot(std::span<const double> extraValues);
     void SavePlotSettings(std::span<const double> extraValues);
-    bool LoadPlot(std::span<double> extraValues);
+    std::optional<QString> LoadPlot(std::span<double> extraValues);
     bool LoadPlotSettings(std::span<double> extraValues);
 
 protected:

@@ -118,9 +118,10 @@ public:
     void SavePlot(std::span<const double> extraValues);
     void SavePlotSettings(std::span<const double> extraValues);
 
-    /// False on Cancel and, after a message, for a file that cannot be taken; nothing is changed
-    /// then. Otherwise `extraValues` is filled as stored, for the caller to check.
-    bool LoadPlot(std::span<double> extraValues);
+    /// The path of the file read. None on Cancel and, after a message, for a file that cannot be
+    /// taken; nothing is changed then. Otherwise `extraValues` is filled as stored, for the caller
+    /// to check.
+    std::optional<QString> LoadPlot(std::span<double> extraValues);
     bool LoadPlotSettings(std::span<double> extraValues);
 
 signals:
@@ -158,7 +159,8 @@ private:
     PlotModel OutsideWysiwyg() const;
 
     void Save(const char* filter, FileEncoder encode, std::span<const double> extraValues);
-    bool Load(const char* filter, FileDecoder decode, std::span<double> extraValues);
+    std::optional<QString> Load(const char* filter, FileDecoder decode,
+                                std::span<double> extraValues);
 
     PlotModel plot_;
     bool painted_ = false;

@@ -89,14 +89,14 @@ void TPlotSurface::SavePlotSettings(std::span<const double> extraValues) {
     Save(SettingsFilter, SettingsFileBytes, extraValues);
 }
 
-bool TPlotSurface::LoadPlot(std::span<double> extraValues) {
-    if (!Load(PlotFilter, WithPlotFile, extraValues)) return false;
-    editing_ = {};
-    return true;
+std::optional<QString> TPlotSurface::LoadPlot(std::span<double> extraValues) {
+    std::optional<QString> path = Load(PlotFilter, WithPlotFile, extraValues);
+    if (path) editing_ = {};
+    return path;
 }
 
 bool TPlotSurface::LoadPlotSettings(std::span<double> extraValues) {
-    return painted_ && Load(SettingsFilter, WithSettingsFile, extraValues);
+    return painted_ && Load(SettingsFilter, WithSettingsFile, extraValues).has_value();
 }
 
 bool TPlotSurface::CheckPainted() const {
@@ -130,10 +130,11 @@ void TPlotSurface::Save(const char* filter, FileEncoder encode,
     SaveFile(*path, encode(OutsideWysiwyg(), extraValues));
 }
 
-bool TPlotSurface::Load(const char* filter, FileDecoder decode, std::span<double> extraValues) {
-    if (!Container()) return false;
-    const std::optional<QString> path = AskOpenFileName(this, filter);
-    if (!path) return false;
+std::optional<QString> TPlotSurface::Load(const char* filter, FileDecoder decode,
+                                          std::span<double> extraValues) {
+    if (!Container()) return std::nullopt;
+    std::optional<QString> path = AskOpenFileName(this, filter);
+    if (!path) return std::nullopt;
 
     PlotModel loaded;
     try {
@@ -141,7 +142,7 @@ bool TPlotSurface::Load(const char* filter, FileDecoder decode, std::span<double
         loaded = decode(OutsideWysiwyg(), ReadFile(*path), extraValues);
     } catch (const FileError& error) {
         ShowError(error.what());
-        return false;
+        return std::nullopt;
     }
 
     const Hourglass hourglass;
@@ -153,7 +154,7 @@ bool TPlotSurface::Load(const char* filter, FileDecoder decode, std::span<double
     // The window decides the mode, whatever the file says.
     if (IsWysiwyg()) SetWysiwyg(false);
     Container()->SetWysiwyg(wasWysiwyg);
-    return true;
+    return path;
 }
 
 }  // namespace tarvone

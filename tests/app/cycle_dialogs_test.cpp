@@ -159,6 +159,17 @@ TEST_F(CycleInfo, TheOtherBoxesFollowTheOneTypedInAndTheCycleShown) {
                 HasSubstr("= 13.333"));
 }
 
+TEST_F(CycleInfo, OpensAtTheSizeOfTheCycleShown) {
+    Click(dialog, "OK");
+    TCycleDataArray twoStage;
+    twoStage.Add({.CycleType = CycleType::IntermediateLoad, .Qe = 100, .Qc = 150});
+    dialog.LoadCycles(twoStage, "R22");
+    Activate(dialog);
+    QApplication::processEvents();
+    EXPECT_GE(dialog.height(), dialog.sizeHint().height());
+    ExpectWholeTexts(dialog);
+}
+
 TEST_F(CycleInfo, DeletingKeepsTheOtherNumbersAndLeavesNoSelection) {
     list.setCurrentRow(1);
     Click(dialog, "Delete from list");

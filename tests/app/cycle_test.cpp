@@ -105,6 +105,17 @@ TEST(Cycle, AnIsentropeThatEndsInsideTheDomeEndsAtItsTwoPhaseState) {
     }
 }
 
+// A zeotrope's dome is not isothermal at a pressure, so that its two-phase state does not follow
+// from the entropy alone. A blend rich in R124 has an isentrope that ends inside the dome.
+TEST(Cycle, AZeotropeWhoseIsentropeEndsInsideTheDomeHasNoCycle) {
+    TRefrigerant fluid;
+    fluid.SetRNumber("R401C");
+    fluid.SetComposition({0.05, 0.05, 0.9});
+    const auto outcome = CalculateCycle({.Tc = 38, .Te = -10}, fluid);
+    ASSERT_TRUE(std::holds_alternative<CycleFault>(outcome));
+    EXPECT_EQ(std::get<CycleFault>(outcome), CycleFault::StateNotAvailable);
+}
+
 TEST(Cycle, EachPressureDropActsWhereItLies) {
     const CycleRecord c = Calculated(Lossy(IntermediateLoad));
     const std::tuple<int, int, double> drops[] = {{6, 1, 0.05},  {2, 3, 0.15}, {5, 6, 0.1},
@@ -200,6 +211,14 @@ TEST(CycleReport, PrintsAlignedAndContinuesOnTheNextPage) {
     EXPECT_EQ(canvas.texts[0].topLeft, QPoint(120, 90));
     EXPECT_EQ(canvas.texts[24].topLeft, QPoint(120, 90));
     EXPECT_EQ(canvas.texts[2].text, "Te [°C]                 = -25.00");
+    std::vector<std::string> lines;
+    lines.reserve(canvas.texts.size());
+    for (const auto& text : canvas.texts) lines.push_back(text.text.toStdString());
+    using ::testing::Contains;
+    using ::testing::StartsWith;
+    EXPECT_THAT(lines, Contains(StartsWith("Dp Suction valve [Bar]  = ")));
+    EXPECT_THAT(lines, Contains(StartsWith("Dp discharge valve [Bar]= ")));
+    EXPECT_THAT(lines, Contains(StartsWith("m high [kg/s]           = ")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/ix/checks.h"
 #include "app/ix/cursor_state.h"
 #include "app/ix/curves.h"
+#include "fluids/humid_air.h"
 #include "tests/support/user.h"
 
 namespace tarvone {
@@ -166,6 +167,32 @@ TEST(IxChart, AnyAcceptedSettingsGiveLinesInsideTheFrame) {
     }
 }
 
+TEST(IxReadout, FogHasTheTemperatureOfSaturatedAirWithItsWaterOrIce) {
+    constexpr double H = 2500;
+    const auto tAt = [&](double x, double I, double PB) {
+        return IxStateAt({x, I - H * x}, H, PB).t;
+    };
+    EXPECT_NEAR(tAt(0.0055, 30, 8e5), 24.8, 0.05);
+
+    // On the line of constant temperature through the fog, with the condensed water's enthalpy
+    // in kJ/kg from the steam tables.
+    struct Case {
+        double PB, t, excess, hc;
+    };
+    for (const auto& [PB, t, excess, hc] :
+         {Case{2e5, 20, 0.01, 83.9}, Case{1.5e5, 8, 0.002, 33.6}, Case{8e5, -1.5, 0.0015, -336.6},
+          Case{5e5, -20, 0.001, -374.5}}) {
+        double xs = 0;
+        double Is = 0;
+        SatStateAir(t + 273.15, PB, xs, Is);
+        EXPECT_NEAR(tAt(xs + excess, Is + excess * hc, PB), t, 0.02) << PB << " " << t;
+    }
+    // Between the two lines of 0 °C, fog holds water and ice side by side.
+    EXPECT_NEAR(tAt(0.002, -1, 8e5), 0, 1e-5);
+    // Below 1.1 bar the ideal gas has no fog.
+    EXPECT_EQ(tAt(0.0055, 12, 1.05e5), IxState::NoTemperature);
+}
+
 TEST(IxReadout, FogAndForeignFilesHaveNoHumidity) {
     const IxState air = IxStateAt({0.01, 20}, 2500, 101325);
     EXPECT_DOUBLE_EQ(air.I, 45);
@@ -174,9 +201,7 @@ TEST(IxReadout, FogAndForeignFilesHaveNoHumidity) {
 
     EXPECT_EQ(IxStateAt({0.02, 10}, 2500, 101325).t, IxState::NoTemperature);
     EXPECT_EQ(IxStateAt({0.02, -240}, 2500, 101325).phi, IxState::NoHumidity);
-    const IxState fog = IxStateAt({0.02, 10}, 2500, 2e5);
-    EXPECT_NEAR(fog.t, 10, 1);
-    EXPECT_EQ(fog.phi, IxState::NoHumidity);
+    EXPECT_EQ(IxStateAt({0.02, 10}, 2500, 2e5).phi, IxState::NoHumidity);
     EXPECT_EQ(IxStateAt({0.01, 20}, 4, 1e5).t, IxState::NoTemperature);  // of a log(p)-h plot
 }
 

@@ -128,6 +128,7 @@ TEST(IxWindow, ASavedChartReopensWithTheSameReadout) {
     user.ExpectFileDialog(folder.filePath("air.plt"));
     MenuAction(main, "File>Open>I-x Plot").trigger();
     EXPECT_EQ(readout(), before);
+    EXPECT_EQ(Child<TFIx>(main).windowTitle(), "I-x Diagram - air.plt");
 }
 
 }  // namespace

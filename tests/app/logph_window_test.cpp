@@ -175,7 +175,7 @@ TEST_F(LogPhWindow, ReportsStatesOnlyOnceItsDiagramIsBuilt) {
     ExpectSetup("R407C");
     user.Expect<TTwoPhaseMixDlg>([&](QDialog& dialog) {
         MoveMouse(Plot(), {300, 200});  // over provisional axes
-        EXPECT_EQ(ReadoutText(main), shown);
+        EXPECT_EQ(ReadoutText(main), "");
         for (const char* curves :
              {"Isoterms (slow)", "Isentrops (slow)", "Quality curves (very slow)"}) {
             Button(dialog, curves).setChecked(false);
@@ -184,6 +184,30 @@ TEST_F(LogPhWindow, ReportsStatesOnlyOnceItsDiagramIsBuilt) {
     });
     Run("File>New>Log(p)-h Diagram");
     EXPECT_NE(ReadoutAt(400, 5), shown);
+}
+
+TEST_F(LogPhWindow, ClearsTheReadoutWhenNoDiagramIsUnderThePointer) {
+    ExpectSetup("R134a");
+    Run("File>New>Log(p)-h Diagram");
+    auto& window = Child<TFLogPh>(main);
+    const auto readoutAfter = [&](const std::function<void()>& change) {
+        EXPECT_NE(ReadoutAt(400, 5), "");
+        change();
+        return ReadoutText(main);
+    };
+
+    EXPECT_EQ(readoutAfter([&] {
+                  QEvent leave(QEvent::Leave);
+                  QCoreApplication::sendEvent(&Plot(), &leave);
+              }),
+              "");
+    EXPECT_EQ(readoutAfter([&] { window.hide(); }), "");
+    // A move that reaches a hidden window, as one that is closing, shows nothing.
+    MoveMouse(Plot(), Plot().WorldToPixel(400, 5));
+    EXPECT_EQ(ReadoutText(main), "");
+    window.show();
+    EXPECT_EQ(readoutAfter([&] { Run("File>Close"); }), "");
+    EXPECT_FALSE(Child<QWidget>(main, "Readout").isVisibleTo(&main));
 }
 
 TEST_F(LogPhWindow, ASavedDiagramReopensWithItsReadout) {
@@ -202,6 +226,8 @@ TEST_F(LogPhWindow, ASavedDiagramReopensWithItsReadout) {
     user.ExpectFileDialog(folder.filePath("a.plt"));
     Run("File>Open>Log(p)-h Plot");
     EXPECT_EQ(ReadoutAt(50, 8), before);
+    EXPECT_EQ(Child<TFLogPh>(main).windowTitle(),
+              "Log(p)-h diagram: R410A, R32/125 (50/50), R410A - a.plt");
     EXPECT_TRUE(Plot().Model().Curves == curves);
 }
 
@@ -210,6 +236,7 @@ TEST_F(LogPhWindow, AForeignPlotHasNoFluid) {
     user.ExpectFileDialog(folder.filePath("air.plt"));
     Run("File>Open>Log(p)-h Plot");
     EXPECT_TRUE(ReadoutAt(0.01, 20).endsWith("v= NA s= NA"));
+    EXPECT_EQ(Child<TFLogPh>(main).windowTitle(), "Log(p)-h diagram - air.plt");
     user.ExpectMessage("no refrigerant");
     Run("Options>Input cycle...");
 }

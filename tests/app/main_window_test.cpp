@@ -263,6 +263,8 @@ TEST(Readout, RoundsEachValueAndMarksThoseThatDoNotExist) {
         {LogPhReadout(-273.15, 0.099, 150, 0, -1, false), "T=NA p=0.099 h=150.00 v=NA s=-1.000"},
         {IxReadout(0.01, 45, 19.52, 100.01), "x=0.01000 I=45.00 T=19.52 φ=100.01"},
         {IxReadout(0.01, -1e9, -300, 200), "x=0.01000 I=NA T=NA φ=NA"},
+        {IxReadout(0.02338, 101.9049, 41.38, 50), "x=0.02338 I=101.90 T=41.38 φ=50.00"},
+        {IxReadout(0.005, -1.8651, -1.9, 100), "x=0.00500 I=-1.87 T=-1.90 φ=100.00"},
     };
     for (const auto& [readout, expected] : cases) {
         QStringList fields;

@@ -84,7 +84,7 @@ press alt+f o l
 expect_window Open
 type_text "$work/plant.plt"
 press Return
-expect_window "$diagram"
+expect_window 'Tarvone - \[Log(p)-h diagram: R134a, * - plant.plt\]'
 save_as reopened.bmp ctrl+i
 [[ $(pixels_that_differ styled.bmp reopened.bmp) == 0 ]] || fail "the reopened plot differs"
 

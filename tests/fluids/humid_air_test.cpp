@@ -22,6 +22,17 @@ TEST(HumidAir, CondensedWaterIsIceBelowZeroCelsius) {
     }
 }
 
+TEST(HumidAir, CondensedWaterHasTheEnthalpyOfTheSteamTables) {
+    // kJ/kg, liquid water at 1 atm and ice Ih, on the scale of liquid water at its triple point.
+    const std::pair<double, double> cases[] = {{0, 0.1},        {25, 104.9},   {100, 419.1},
+                                               {-0.01, -333.4}, {-10, -354.2}, {-40, -411.5}};
+    for (const auto& [t, expected] : cases) {
+        double hc = 0;
+        CondensedWaterEnthalpy(t + 273.15, 101325, hc);
+        EXPECT_NEAR(hc, expected, 1) << t;
+    }
+}
+
 TEST(HumidAir, MoleFractionsGiveTheHumidityRatioBack) {
     double xw = 0, xa = 0, x = 0, h0 = 0;
     MoleFractionsFromHumidity(0.01, xw, xa);

@@ -5,8 +5,7 @@ class QSize;
 class QString;
 class QWidget;
 
-// The cycle dialogs are large, and must show all of their values on a small or highly scaled
-// screen.
+// Large dialogs must show all of their values on a small or highly scaled screen.
 
 namespace tarvone {
 
@@ -14,9 +13,10 @@ namespace tarvone {
 /// screen has less.
 QWidget* ScrollingBody(QWidget* content);
 
-/// At least the size that the window asks for, as far as the screen's free area allows. For the
-/// window that is about to be shown, which the showing then centres.
-QSize ScreenFittingSize(QWidget& window);
+/// The size that the window asks for, as far as the screen's free area allows. For the window that
+/// is about to be shown, which the showing then centres. Unless `layoutsAreCurrent`, as while a
+/// layout request is handled, the layouts are brought up to date first, which requests more.
+QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent = false);
 
 /// Gives a shown window its screen-fitting size about the same centre, and keeps it inside the
 /// screen's free area. After its content has grown.

@@ -1,0 +1,98 @@
+#include "plot/controls/screen_fit.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tarvone {
+namespace {
+
+class WholeContentArea : public QScrollArea {
+public:
+    explicit WholeContentArea(QWidget* content) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);  // the fields take it, as if there were no scrolling
+        setWidgetResizable(true);
+        setWidget(content);
+        content->installEventFilter(this);
+    }
+
+    /// Unlike QScrollArea's own, which stops at a few dozen lines of text.
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+
+protected:
+    /// The content lies in the viewport, which has no layout to pass a change of its size on.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+/// Lets each layout take in at once what has changed in it, from the innermost out. A changed size
+/// is otherwise passed outward one posted event at a time, and reaches the window only after it
+/// has been shown at its old size.
+void RefreshLayouts(QWidget& window) {
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (qsizetype i = widgets.size() - 1; i >= 0; --i) {
+        if (QLayout* layout = widgets[i]->layout()) layout->activate();
+        if (auto* area = dynamic_cast<WholeContentArea*>(widgets[i])) area->updateGeometry();
+    }
+    if (QLayout* layout = window.layout()) layout->activate();
+}
+
+QRect FreeArea(const QWidget& window) {
+    // The window manager's frame is not yet part of the geometry of a window that is not shown.
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return window.screen()->availableGeometry().adjusted(border, titleBar, -border, -border);
+}
+
+QPoint Half(QSize size) {
+    return {size.width() / 2, size.height() / 2};
+}
+
+/// Moves `frame`, the window's geometry to be, inside the screen's free area.
+void PlaceInScreen(QWidget& window, QRect frame) {
+    const QRect area = FreeArea(window);
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    window.setGeometry(frame);
+}
+
+}  // namespace
+
+QWidget* ScrollingBody(QWidget* content) {
+    return new WholeContentArea(content);
+}
+
+QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent) {
+    if (!layoutsAreCurrent) RefreshLayouts(window);
+    return window.sizeHint().expandedTo(window.minimumSize()).boundedTo(FreeArea(window).size());
+}
+
+void FitIntoScreen(QWidget& window) {
+    const QSize size =
+        ScreenFittingSize(window).expandedTo(window.size()).boundedTo(FreeArea(window).size());
+    PlaceInScreen(window, QRect(window.geometry().center() - Half(size), size));
+}
+
+int EditWidthFor(const QLineEdit& edit, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    // One digit more makes room for the text margins and the cursor.
+    const QSize contents(edit.fontMetrics().horizontalAdvance(text + '0'),
+                         edit.fontMetrics().height());
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &edit).width();
+}
+
+}  // namespace tarvone
