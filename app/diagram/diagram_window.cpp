@@ -35,8 +35,9 @@ DiagramWindow::DiagramWindow(Shell& shell, ToolbarKind kind, const QString& capt
     container_->SetPlot(plot_);
     SetContent(container_);
     connect(plot_, &TPlotSurface::MouseMoved, this, [this] {
-        // A window that is being built, has failed or is closing has no state to show.
-        if (!hasDiagram_ || !isVisible()) {
+        // A window that is being built, has failed or is closing has no state to show, nor one
+        // whose pointer has not yet been inside the plot area.
+        if (!hasDiagram_ || !isVisible() || !plot_->HasMouseWorld()) {
             MainWindow().ClearCursorValues();
             return;
         }

@@ -170,7 +170,12 @@ void TPlotSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TPlotSurface::FollowPointer(QPoint pixel) {
-    if (painted_) mouseWorld_ = plot_.Transform().PointInPlotArea(pixel).value_or(mouseWorld_);
+    if (painted_) {
+        if (const auto inside = plot_.Transform().PointInPlotArea(pixel)) {
+            mouseWorld_ = *inside;
+            hasMouseWorld_ = true;
+        }
+    }
     emit MouseMoved();
     if (painted_) input_.MouseMove(pixel);
 }

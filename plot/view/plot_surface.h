@@ -61,6 +61,9 @@ public:
     /// Where the mouse last was inside the plot area; 0 before that.
     double GetMouseWorldX() const { return mouseWorld_.x; }
     double GetMouseWorldY() const { return mouseWorld_.y; }
+    /// Whether the mouse has been inside the plot area since the plot was first painted, so that
+    /// GetMouseWorldX and GetMouseWorldY give a point that was pointed at.
+    bool HasMouseWorld() const { return hasMouseWorld_; }
 
     int KeyIntX() const { return plot_.PlotSettings.KeyIntX; }
     int KeyIntY() const { return plot_.PlotSettings.KeyIntY; }
@@ -168,6 +171,7 @@ private:
     QRect pictureArea_;
     LabelSpace labels_;  // of the picture
     TCoordinate mouseWorld_;
+    bool hasMouseWorld_ = false;
     EditState editing_;
     PlotInput input_{*this, editing_};
 };

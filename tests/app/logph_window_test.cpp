@@ -190,6 +190,12 @@ TEST_F(LogPhWindow, ClearsTheReadoutWhenNoDiagramIsUnderThePointer) {
     ExpectSetup("R134a");
     Run("File>New>Log(p)-h Diagram");
     auto& window = Child<TFLogPh>(main);
+    // Outside the plot area the readout keeps the last point inside it, but there is none yet.
+    MoveMouse(Plot(), {1, 1});
+    EXPECT_EQ(ReadoutText(main), "");
+    const QString inside = ReadoutAt(400, 5);
+    MoveMouse(Plot(), {1, 1});
+    EXPECT_EQ(ReadoutText(main), inside);
     const auto readoutAfter = [&](const std::function<void()>& change) {
         EXPECT_NE(ReadoutAt(400, 5), "");
         change();
