@@ -234,6 +234,10 @@ double TRefrigerant::GetHeatOfEvaporation(double T) {
     return GuardedFluidCall(fluid_, &TKm::GetHeatOfEvaporation, Positive(T));
 }
 
+double TRefrigerant::GetSatVapourVolume(double T) {
+    return GuardedFluidCall(fluid_, &TKm::GetSatVapourVolume, Positive(T));
+}
+
 void TRefrigerant::GetSatStateFromEntropy(double s, double& T, double& p, double& v) {
     const SaturatedVapour state = GuardedFluidCall(fluid_, &TKm::GetSatStateFromEntropy, s);
     T = Publish(state.T);

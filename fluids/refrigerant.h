@@ -91,6 +91,8 @@ public:
     double GetBubblePressure(double T);
     double GetBubbleTemperature(double p);
     double GetHeatOfEvaporation(double T);
+    /// The volume of the saturated vapour at T: GetVolume at GetSatPressure.
+    double GetSatVapourVolume(double T);
     /// The saturated vapour whose entropy is s.
     void GetSatStateFromEntropy(double s, double& T, double& p, double& v);
 

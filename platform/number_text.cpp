@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/numbers.h"
+
 namespace tarvone {
 namespace {
 
@@ -72,6 +74,14 @@ QString FormatFixed(double x, int precision, int decimals) {
     precision = std::clamp(precision, MinPrecision, MaxPrecision);
     decimals = std::clamp(decimals, 0, MaxDecimals);
 
+    // A fixed text of no more digits than the precision is already the value to show: rounding to
+    // significant digits would round x at the same place or a finer one, and keep it below 10^k
+    // for the text's k whole digits. Below 10^MaxPrecision the text fits.
+    if (std::abs(x) < Power10(MaxPrecision)) {
+        const std::string fixed = Print(std::abs(x), std::chars_format::fixed, decimals);
+        const auto wholeDigits = static_cast<int>(std::min(fixed.find('.'), fixed.size()));
+        if (wholeDigits + decimals <= precision) return WithSignOf(x, fixed);
+    }
     const Significant rounded(std::abs(x), precision);
     if (rounded.exponent >= precision) return FormatGeneral(x, precision);
     // The value is rounded once, at whichever limit comes first.

@@ -30,6 +30,14 @@ double Log10(double x) {
 }
 
 double Power10(double x) {
+    // Up to 10^22 a power of ten is a double, and the quotient 1 / 10^n is rounded to the same
+    // double as the literal 1e-n. The tables and axes ask for these many times.
+    constexpr int ExactPowers = 22;
+    if (x == std::trunc(x) && std::abs(x) <= ExactPowers) {
+        double power = 1;
+        for (int n = 0; n < std::abs(x); ++n) power *= 10;
+        return x < 0 ? 1 / power : power;
+    }
     // pow may miss the last bit (1e23); reading the literal does not.
     if (x == std::trunc(x) && std::abs(x) <= std::numeric_limits<double>::max_exponent10) {
         const std::string literal = "1e" + std::to_string(static_cast<int>(x));

@@ -34,7 +34,7 @@ using SaturationLevels = std::vector<Level>;
 
 std::optional<Level> LevelAt(TRefrigerant& fluid, double T) {
     const double p = fluid.GetSatPressure(T);
-    const Sides v{fluid.GetSatLiquidVolume(T), fluid.GetVolume(T, p)};
+    const Sides v{fluid.GetSatLiquidVolume(T), fluid.GetSatVapourVolume(T)};
     const double h = fluid.GetEnthalpy(T, v.vapour);
     const double s = fluid.GetEntropy(T, v.vapour);
     const double r = fluid.GetHeatOfEvaporation(T);

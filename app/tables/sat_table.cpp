@@ -47,15 +47,22 @@ SatValues RowValues(double t, const Saturation& state) {
             InKilo.FromSI(sg)};
 }
 
-Saturation SaturatedState(TRefrigerant& fluid, double T) {
-    const double p = fluid.GetSatPressure(T);
-    const double vg = fluid.GetVolume(T, p);
-    return {.p = p,
-            .vl = fluid.GetSatLiquidVolume(T),
+/// The two sides of the dome at T, without the pressure and the liquid's volume.
+Saturation DomeSides(TRefrigerant& fluid, double T) {
+    const double vg = fluid.GetSatVapourVolume(T);
+    return {.p = NAValue,
+            .vl = NAValue,
             .vg = vg,
             .hg = fluid.GetEnthalpy(T, vg),
             .sg = fluid.GetEntropy(T, vg),
             .r = IsAvailable(vg) ? fluid.GetHeatOfEvaporation(T) : NAValue};
+}
+
+Saturation SaturatedState(TRefrigerant& fluid, double T) {
+    Saturation state = DomeSides(fluid, T);
+    state.p = fluid.GetSatPressure(T);
+    state.vl = fluid.GetSatLiquidVolume(T);
+    return state;
 }
 
 /// Hl, Hg, Sl and Sg.
@@ -148,28 +155,25 @@ SatTable ComputeSatTable(const SatTableRange& range, TRefrigerant& fluid, Gauge&
     const int count = Trunc(t.Count());
     const double tCritical = InCelsius.FromSI(fluid.GetCritTemperature());
 
-    const auto rowAt = [&](double t) {
-        return RowValues(t, SaturatedState(fluid, InCelsius.ToSI(t)));
-    };
-
     GaugeScope progress(gauge);
     ColumnFormats formats;
     std::optional<SatValues> warmest;  // the warmest row with both phases
     int i = 0;
     for (; i < count && t[i] < tCritical - CriticalMargin - RoundingError; ++i) {
-        const SatValues values = rowAt(t[i]);
+        const SatValues values = RowValues(t[i], SaturatedState(fluid, InCelsius.ToSI(t[i])));
         if (HasBothPhases(values)) warmest = values;
         formats.WidenFor(values);
         table.rows.push_back(formats.Format(values));
         progress.SetProgress(100.0 * i / count);
     }
     if (i < count || t[i] > tCritical + RoundingError) {
-        // The dome below the critical row: its last row, and the closest one that it could have.
+        // The dome below the critical row: its last row, and the closest one that it could have,
+        // of which only the two sides count.
         std::vector<SatValues> below;
         if (warmest) below.push_back(*warmest);
-        if (const SatValues closest = rowAt(tCritical - CriticalMargin); HasBothPhases(closest)) {
-            below.push_back(closest);
-        }
+        const double tClosest = tCritical - CriticalMargin;
+        const SatValues closest = RowValues(tClosest, DomeSides(fluid, InCelsius.ToSI(tClosest)));
+        if (HasBothPhases(closest)) below.push_back(closest);
         SatValues critical = RowValues(tCritical, CriticalState(fluid));
         KeepOnTopOfDome(critical, below, formats);
         table.rows.push_back(formats.Format(critical));

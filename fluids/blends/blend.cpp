@@ -136,7 +136,7 @@ double TKmMixture::GetBubbleTemperature(double p) {
 // Along the isobar that ends at the dew point of T.
 double TKmMixture::GetHeatOfEvaporation(double T) {
     const double p = GetSatPressure(T);
-    return NonNegative(GetEnthalpy(T, SatVapourVolume(T)) -
+    return NonNegative(GetEnthalpy(T, GetSatVapourVolume(T)) -
                        GetSatLiquidEnthalpy(GetBubbleTemperature(p)));
 }
 

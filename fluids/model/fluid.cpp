@@ -45,13 +45,21 @@ double TKm::GetBubbleTemperature(double p) {
     return GetSatTemperature(p);
 }
 
-double TKm::SatVapourVolume(double T) {
-    return GetVolume(T, GetSatPressure(T));
+// A saturated state asks for its vapour several times: for the volume itself, the heat of
+// evaporation and the liquid's enthalpy and entropy. Each answer costs a search and a state test,
+// so the last one is kept, for the temperature, the pressure and the composition it was found at.
+double TKm::GetSatVapourVolume(double T) {
+    const double p = GetSatPressure(T);
+    if (T != satVapour_.T || p != satVapour_.p || Composition != satVapour_.z) {
+        satVapour_ = {.T = T, .p = p, .z = Composition, .v = GetVolume(T, p)};
+    }
+    return satVapour_.v;
 }
 
 // Clapeyron's equation. Close to the critical point the two fitted volumes can cross.
 double TKm::ClapeyronHeat(double T) {
-    return NonNegative(T * GetSatPressureSlope(T) * (SatVapourVolume(T) - GetSatLiquidVolume(T)));
+    return NonNegative(T * GetSatPressureSlope(T) *
+                       (GetSatVapourVolume(T) - GetSatLiquidVolume(T)));
 }
 
 // Far below Tc, where the vapour is thin, the fits can disagree so much that the liquid's
@@ -63,17 +71,17 @@ double TKm::GetHeatOfEvaporation(double T) {
     if (T >= ThinVapour * GetCritTemperature()) return r;
 
     const double warmer = T + LiquidCpStep;
-    const double rise = GetEnthalpy(warmer, SatVapourVolume(warmer)) - ClapeyronHeat(warmer) -
-                        (GetEnthalpy(T, SatVapourVolume(T)) - r);
+    const double rise = GetEnthalpy(warmer, GetSatVapourVolume(warmer)) - ClapeyronHeat(warmer) -
+                        (GetEnthalpy(T, GetSatVapourVolume(T)) - r);
     return rise > 0 ? r : Undefined;
 }
 
 double TKm::GetSatLiquidEnthalpy(double T) {
-    return GetEnthalpy(T, SatVapourVolume(T)) - GetHeatOfEvaporation(T);
+    return GetEnthalpy(T, GetSatVapourVolume(T)) - GetHeatOfEvaporation(T);
 }
 
 double TKm::GetSatLiquidEntropy(double T) {
-    return GetEntropy(T, SatVapourVolume(T)) - GetHeatOfEvaporation(T) / T;
+    return GetEntropy(T, GetSatVapourVolume(T)) - GetHeatOfEvaporation(T) / T;
 }
 
 // Where the vapour is thin, a liquid takes more heat to warm than its vapour does, so that its heat

@@ -64,6 +64,8 @@ public:
     virtual double GetBubblePressure(double T);
     virtual double GetBubbleTemperature(double p);
     virtual double GetHeatOfEvaporation(double T);
+    /// The saturated vapour's volume: Undefined where the model has no vapour at the dew point.
+    double GetSatVapourVolume(double T);
     virtual double GetSatLiquidEnthalpy(double T);
     virtual double GetSatLiquidEntropy(double T);
     virtual double GetLiquidCp(double T);
@@ -131,9 +133,6 @@ protected:
 
     /// The speed of sound from the slope of the isotherm over the relative step given.
     double SoundVelocity(double T, double v, double p, double volumeStep) const;
-
-    /// The saturated vapour's volume: Undefined where the model has no vapour at the dew point.
-    double SatVapourVolume(double T);
 
     /// Newton's method in v on the equation of state, for a state of the side.
     double SolveVolume(double T, double p, const VolumeSearch& search, Side side) const;
@@ -237,8 +236,17 @@ private:
     bool HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const;
     const EnthalpyRange& Enthalpies() const;
 
+    /// The last answer of GetSatVapourVolume, with all that it depends on.
+    struct SatVapour {
+        double T = Undefined;
+        double p = Undefined;
+        CompositionArray z{};
+        double v = Undefined;
+    };
+
     const RefrigerantRow& row_;
     FluidConstants constants_;
+    SatVapour satVapour_;
     // Depends on the composition only; kept for the one it was found for.
     mutable CompositionArray enthalpiesFor_{};
     mutable EnthalpyRange enthalpies_{Undefined, Undefined};

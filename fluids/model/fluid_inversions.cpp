@@ -236,7 +236,7 @@ double TKm::GetVolumeTS(double T, double s) {
     const double vc = GetCritVolume();
     const double step = 0.001 * vc;  // also the tolerance
 
-    double v = T < 0.95 * GetCritTemperature() ? SatVapourVolume(T) : vc;
+    double v = T < 0.95 * GetCritTemperature() ? GetSatVapourVolume(T) : vc;
     for (int pass = 0; pass < PassLimit; ++pass) {
         const double value = GetEntropy(T, v);
         const bool entropyMet = std::abs(s - value) <= Tolerance;

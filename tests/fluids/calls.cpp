@@ -52,6 +52,7 @@ const std::map<std::string, Call>& FluidCalls() {
         {"GetBubblePressure", Result<1>(&R::GetBubblePressure)},
         {"GetBubbleTemperature", Result<1>(&R::GetBubbleTemperature)},
         {"GetHeatOfEvaporation", Result<1>(&R::GetHeatOfEvaporation)},
+        {"GetSatVapourVolume", Result<1>(&R::GetSatVapourVolume)},
         {"GetSatStateFromEntropy.T", Output<1, 3>(&R::GetSatStateFromEntropy, 0)},
         {"GetSatStateFromEntropy.p", Output<1, 3>(&R::GetSatStateFromEntropy, 1)},
         {"GetSatStateFromEntropy.v", Output<1, 3>(&R::GetSatStateFromEntropy, 2)},

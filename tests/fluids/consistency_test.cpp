@@ -159,6 +159,7 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
         const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
+        EXPECT_EQ(fluid.GetSatVapourVolume(T), vg);
         if (AllValuesValid({vg, vl})) {
             EXPECT_GT(vg, vl);
         }
