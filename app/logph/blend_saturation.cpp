@@ -29,10 +29,14 @@ Boundary BubblePoint(TRefrigerant& fluid, double T) {
     return {fluid.GetSatLiquidEnthalpy(T), fluid.GetBubblePressure(T)};
 }
 
+/// Up to PMax, or to the critical temperature. Just below the critical pressure the equation of a
+/// blend whose critical point is fixed may have no bubble point at PMax, though it has a dew point
+/// there; the bubble line then goes up to the critical temperature, as above the critical pressure.
 Range BubbleTemperatures(Drawing& d) {
     const LogPhRanges& r = d.ranges;
+    const double top = r.HasCriticalPoint ? r.TTop : d.fluid.GetBubbleTemperature(r.PMax);
     return {Valid(d.fluid.GetBubbleTemperature(r.PMin)),
-            r.HasCriticalPoint ? r.TTop : Valid(d.fluid.GetBubbleTemperature(r.PMax))};
+            IsAvailable(top) ? top : d.fluid.GetCritTemperature()};
 }
 
 /// The line ends early where the model's own critical point lies below the blend's.

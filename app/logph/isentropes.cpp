@@ -30,7 +30,11 @@ public:
 
     /// True when the line ends at the dew line, not at the bottom.
     bool DownFromTop() {
-        Start(AtP(r_.PMax));
+        // A fitted dome may reach a little above the critical pressure: a line that begins inside
+        // it has no gas at the top.
+        const GasPoint top = AtP(r_.PMax);
+        if (!IsAvailable(top.T)) return true;
+        Start(top);
         bool inGas = true;
         while (at_.T >= d_.fluid.GetCritTemperature() && at_.p > r_.PMin && inGas) {
             inGas = Step(-dT_);

@@ -167,6 +167,35 @@ TEST(LogPhChart, IsBuiltFromAwkwardButSoundSettings) {
     }
 }
 
+/// How many lines of each family the diagram of the fluid's defaults has with another PMax; none
+/// when it fails.
+std::vector<int> Families(TRefrigerant& fluid, double PMax) {
+    try {
+        const PlotModel chart = Chart(fluid, [&](auto& s) { s.PMax = PMax; });
+        std::vector<int> counts;
+        for (int type = Isentropes; type <= TwoPhaseIsotherms; ++type) {
+            counts.push_back(Count(chart, type));
+        }
+        return counts;
+    } catch (const DiagramFailure&) {
+        return {};
+    }
+}
+
+// Within a few hundredths of a bar of the critical pressure a model may have no state where a line
+// begins: a blend's equation no bubble point at the top, where the fit has a dew point (R402A,
+// R404A), or a fitted dome that still reaches above the critical pressure (R23).
+TEST(LogPhChart, HasTheLinesOfALowerDiagramAtTheCriticalPressure) {
+    const std::pair<const char*, double> cases[] = {
+        {"R402A", 41.14}, {"R404A", 37.265}, {"R23", 48.35}};
+    for (const auto& [name, PMax] : cases) {
+        TRefrigerant fluid = Fluid(name);
+        const std::vector<int> lower = Families(fluid, PMax - 0.1);
+        EXPECT_FALSE(lower.empty()) << name;
+        EXPECT_EQ(Families(fluid, PMax), lower) << name;
+    }
+}
+
 // Just below the critical point these models have no vapour at the dew pressure, or no dew pressure
 // at all (R410A), but gas below it.
 TEST(LogPhChart, AnIsothermWithoutVapourAtItsDewPointKeepsItsGas) {
