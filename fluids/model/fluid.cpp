@@ -37,6 +37,11 @@ TKm::Gradient TKm::GradientOf(Property property, double T, double v) const {
             .dv = ((this->*property)(T, v + dv) - value) / dv};
 }
 
+TKm::StateSlopes TKm::PressureSlopes(double T, double v) const {
+    const Gradient pressure = GradientOf(&TKm::GetPressure, T, v);
+    return {.p = pressure.value, .dpdv = pressure.dv, .dpdT = pressure.dT};
+}
+
 double TKm::GetBubblePressure(double T) {
     return GetSatPressure(T);
 }

@@ -120,6 +120,8 @@ protected:
     static constexpr double TemperatureStep = 0.05;   // of a difference quotient, K
     static constexpr double EnthalpyTolerance = 100;  // of FindStatePH
     static constexpr double EntropyTolerance = 1;     // of FindStatePS
+    /// The start of the searches of a saturation temperature, of FindStatePS and of the dew line.
+    static constexpr Damping Cautious{.factor = 0.2, .passes = 5};
 
     TKm(const RefrigerantRow& row, const FluidConstants& constants)
         : row_(row), constants_(constants) {}
@@ -210,6 +212,8 @@ private:
         return caloric == Caloric::Entropy ? &TKm::GetEntropy : &TKm::GetEnthalpy;
     }
     Gradient GradientOf(Property property, double T, double v) const;
+    /// The pressure at (T, v) and its slopes, by forward differences.
+    StateSlopes PressureSlopes(double T, double v) const;
     double TemperatureSlope(Property property, double T, double v) const;
     GasState IterateState(Caloric caloric, double target, double p,
                           const StateSearch& search) const;
