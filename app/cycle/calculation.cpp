@@ -23,6 +23,9 @@ public:
         return Known(fluid_.GetEnthalpyTP(fluid_.GetSatTemperature(p) + superheat, p));
     }
 
+    double DewTemperature(double p) { return Known(fluid_.GetSatTemperature(p)); }
+    double BubbleTemperature(double p) { return Known(fluid_.GetBubbleTemperature(p)); }
+
     double LiquidEnthalpy(double p, double subcooling = 0) {
         return Known(fluid_.GetSatLiquidEnthalpy(fluid_.GetBubbleTemperature(p) - subcooling));
     }
@@ -102,6 +105,23 @@ std::optional<CycleFault> CheckPressures(const CycleRecord& c) {
     if (twoStage && (P[3] <= P[6] || P[3] >= P[9])) return CycleFault::PIntOutside;
     if (P[1] <= 0 || (twoStage && P[7] <= 0)) return CycleFault::SuctionDropTooLarge;
     if (P[4] <= P[5] || (twoStage && P[10] <= P[11])) return CycleFault::NoExpansion;
+    return std::nullopt;
+}
+
+// The condenser gives off its heat to something warmer than the coldest evaporator, or the plant
+// would need no refrigeration: its liquid cannot be subcooled to the temperature at which it next
+// evaporates. Such a liquid would take up more heat than a Carnot cycle could.
+std::optional<CycleFault> CheckSubcooling(const CycleRecord& c, States& states) {
+    if (c.DtSub <= 0) return std::nullopt;
+    const StatePoints& P = c.P;
+    const bool twoStage = c.IsTwoStage();
+    const double liquid = states.BubbleTemperature(P[twoStage ? 10 : 4]) - c.DtSub;
+    const double evaporating =
+        twoStage ? states.DewTemperature(P[11]) : states.DewTemperature(P[6]);
+    if (!(liquid > evaporating)) {
+        if (std::isnan(liquid) || std::isnan(evaporating)) return CycleFault::StateNotAvailable;
+        return twoStage ? CycleFault::SubcooledToIntermediate : CycleFault::SubcooledToEvaporation;
+    }
     return std::nullopt;
 }
 
@@ -193,6 +213,7 @@ std::variant<CycleRecord, CycleFault> CalculateCycle(CycleRecord inputs, TRefrig
 
     FindPressures(c, pe, DischargePressure(c, pe, pc, fluid), pc);
     if (const auto fault = CheckPressures(c)) return *fault;
+    if (const auto fault = CheckSubcooling(c, states)) return *fault;
     FindEnthalpies(c, states);
     if (const auto fault = CheckEnthalpies(c)) return *fault;
     FindResults(c);

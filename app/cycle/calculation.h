@@ -15,6 +15,8 @@ enum class CycleFault : std::uint8_t {
     PIntOutside,
     SuctionDropTooLarge,
     NoExpansion,
+    SubcooledToEvaporation,
+    SubcooledToIntermediate,
     StateNotAvailable,
     NoCapacity,
 };

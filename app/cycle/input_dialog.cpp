@@ -39,6 +39,12 @@ QStringList Explanation(CycleFault fault, const QString& purpose) {
                 "The pressure drop in a suction valve must be less than the pressure before it"};
         case CycleFault::NoExpansion:
             return {"The pressure drops leave no pressure difference across an expansion valve"};
+        case CycleFault::SubcooledToEvaporation:
+            return {"The subcooling leaves the liquid no warmer than the evaporating temperature:",
+                    "no condenser can cool it that far"};
+        case CycleFault::SubcooledToIntermediate:
+            return {"The subcooling leaves the liquid no warmer than the intermediate temperature:",
+                    "no condenser can cool it that far"};
         case CycleFault::NoCapacity:
             return {"The liquid is so warm that it all evaporates in the expansion valve"};
         case CycleFault::StateNotAvailable: break;

@@ -163,6 +163,18 @@ TEST(Cycle, InputsThatMakeNoCycleAreRefused) {
         {{.CycleType = OpenIntercooler, .Tc = 40, .Te = 5, .PIntRule = PIntRule::SqrtDp},
          "R718",
          PIntOutside},
+        // At −10 and 40 °C a subcooling of 100 K gave a COP of 7.86, above Carnot's 5.26.
+        {{.Tc = 40, .DtSub = 100, .Te = -10}, "R134a", SubcooledToEvaporation},
+        {{.Tc = 40, .DtSub = 55, .Te = -10}, "R407C", SubcooledToEvaporation},
+        {{.CycleType = OpenIntercooler, .Tc = 40, .DtSub = 35, .Te = -10},
+         "R134a",
+         SubcooledToIntermediate},
+        {{.CycleType = ClosedIntercooler, .Tc = 40, .DtSub = 35, .Te = -10},
+         "R134a",
+         SubcooledToIntermediate},
+        {{.CycleType = IntermediateLoad, .Tc = 40, .DtSub = 35, .Te = -10, .Qe = 1, .QInt = 1},
+         "R134a",
+         SubcooledToIntermediate},
     };
     for (const auto& [inputs, name, fault] : cases) {
         const auto outcome = Outcome(inputs, name);
