@@ -29,7 +29,9 @@ double TKm::GetSatTemperature(double p) {
     double T = 0.7 * Tc;
     double f = GetSatPressure(T) - p;
     for (int pass = 0; pass < MaxPasses; ++pass) {
-        const double slope = (GetSatPressure(T + TemperatureStep) - p - f) / TemperatureStep;
+        // Within a step of Tc, where some correlations end, the slope is taken below T.
+        const double step = T + TemperatureStep > Tc ? -TemperatureStep : TemperatureStep;
+        const double slope = (GetSatPressure(T + step) - p - f) / step;
         const double change = slope == 0 ? FlatTemperatureMove : -f / slope;
         const double before = T;
         if (slope == 0) {  // some correlations stay at pc above Tc

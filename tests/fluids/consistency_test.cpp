@@ -113,6 +113,26 @@ TEST_P(EveryFluid, SaturationTemperatureInvertsSaturationPressure) {
     }
 }
 
+// The last kelvin below Tc, where a step of a difference quotient may pass the end of the vapour
+// pressure curve. A zeotrope's dew point is the equation's, which ends below its fitted Tc.
+TEST_P(EveryFluid, EveryDewPressureUpToTheCriticalPointHasItsTemperature) {
+    if ((fluid.GetCategory() & (catZeotrope | catPseudoPure)) == catZeotrope) GTEST_SKIP();
+    constexpr double Step = 0.0037;  // K
+    for (double T = Tc - 1; T < Tc; T += Step) {
+        const double p = fluid.GetSatPressure(T);
+        SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa");
+        EXPECT_NEAR(fluid.GetSatTemperature(p), T, 0.01);
+        const double r = fluid.GetHeatOfEvaporation(T);
+        if (IsAvailable(r)) {  // the two phases may meet a little below Tc
+            double flashT = 0, x = 0;
+            fluid.FlashPH(p, fluid.GetSatLiquidEnthalpy(T) + r / 2, flashT, x);
+            EXPECT_NEAR(flashT, T, 0.01);
+            EXPECT_NEAR(x, 0.5, 0.01);
+        }
+        if (HasFailure()) return;
+    }
+}
+
 TEST_P(EveryFluid, FlashesSatisfyTheirBalances) {
     for (const double dewT : SaturationTemperatures(12)) {
         const double p = fluid.GetSatPressure(dewT);
