@@ -83,6 +83,9 @@ public:
     // Inversions: fluid_inversions.cpp.
     virtual double GetSatTemperature(double p);
     virtual double GetVolume(double T, double p) const;
+    /// GetVolume where the gas at T and p does not condense: below Tc and pc, on the liquid side of
+    /// the dew line, there is no gas.
+    double GetGasVolume(double T, double p) const;
     virtual double GetLiquidVolume(double T, double p) const = 0;
     virtual GasState FindStatePS(double s, double p) const;
     virtual GasState FindStatePH(double h, double p) const;

@@ -62,6 +62,11 @@ double TKm::GetVolume(double T, double p) const {
     return std::isnan(v) ? SolveVolume(T, p, isDense ? thin : dense, Side::Gas) : v;
 }
 
+double TKm::GetGasVolume(double T, double p) const {
+    const bool dome = T < GetCritTemperature() && p < GetCritPressure();
+    return dome && Condenses(T, p) ? Undefined : GetVolume(T, p);
+}
+
 double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side side) const {
     const double relativeStep = 0.001 * search.scale;
     double v = search.start;
@@ -180,8 +185,10 @@ double TKm::SolveIsochore(double v, double p, double T) const {
             const double dv = 0.001 * v;
             const StateSlopes slopes{
                 .p = p + f, .dpdv = (GetPressure(T - dT, v + dv) - p - f) / dv, .dpdT = slope};
-            // Given p and v, the isochore's root is judged as a volume would be at that T and p.
-            return IsStateOf(Side::Gas, T, v, slopes, Sought::Volume) ? Positive(T) : Undefined;
+            // The temperature was sought: inside the dome, where the gas at T and p would condense,
+            // the isochore meets the equation's loop, and there is no gas.
+            return IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature) ? Positive(T)
+                                                                           : Undefined;
         }
     }
     return Undefined;
