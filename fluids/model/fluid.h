@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fluids/composition.h"
+#include "fluids/model/last_answer.h"
 #include "fluids/model/refrigerant_table.h"
 #include "fluids/numerics/damping.h"
 #include "fluids/numerics/undefined.h"
@@ -243,20 +244,14 @@ private:
     bool HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const;
     const EnthalpyRange& Enthalpies() const;
 
-    /// The last answer of GetSatVapourVolume, with all that it depends on.
-    struct SatVapour {
-        double T = Undefined;
-        double p = Undefined;
-        CompositionArray z{};
-        double v = Undefined;
-    };
+    EnthalpyRange FindEnthalpies() const;
 
     const RefrigerantRow& row_;
     FluidConstants constants_;
-    SatVapour satVapour_;
-    // Depends on the composition only; kept for the one it was found for.
-    mutable CompositionArray enthalpiesFor_{};
-    mutable EnthalpyRange enthalpies_{Undefined, Undefined};
+    // The saturated vapour's volume at a temperature. Its pressure follows from both keys.
+    LastAnswer<GivenAndComposition, double> satVapour_;
+    // A const query's: the enthalpies depend on the composition alone.
+    mutable LastAnswer<CompositionArray, EnthalpyRange> enthalpies_;
 };
 
 }  // namespace tarvone

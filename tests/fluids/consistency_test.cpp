@@ -307,9 +307,13 @@ TEST_P(EveryFluid, AboveTheDewPressureThereIsNoGas) {
         SCOPED_TRACE(testing::Message() << T << " K");
         EXPECT_EQ(fluid.GetGasVolume(T, 0.99 * dew), fluid.GetVolume(T, 0.99 * dew));
         for (const double factor : {1.01, 1.3, 3.0, 10.0, 100.0}) {
-            const double p = factor * dew;
-            if (p >= fluid.GetCritPressure() || T > fluid.GetSatTemperature(p) - 0.05) continue;
-            EXPECT_EQ(fluid.GetGasVolume(T, p), NAValue) << factor << " times the dew pressure";
+            const double p = factor * dew, dewT = fluid.GetSatTemperature(p);
+            if (p >= fluid.GetCritPressure()) continue;
+            if (T < dewT - 0.05) {
+                EXPECT_EQ(fluid.GetGasVolume(T, p), NAValue) << factor << " times the dew pressure";
+            } else if (T > dewT + 0.05) {  // the equation's dew point lies below the fit's
+                EXPECT_EQ(fluid.GetGasVolume(T, p), fluid.GetVolume(T, p)) << factor;
+            }
         }
         if (HasFailure()) return;
     }
