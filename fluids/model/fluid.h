@@ -224,7 +224,12 @@ private:
     double SolveTemperature(Caloric caloric, double target, double v) const;
     double AcceptTemperature(Caloric caloric, double T, double v, double slope) const;
     double AcceptVolume(double T, double v, double dsdv) const;
-    double SolveIsochore(double v, double p, double T) const;
+    /// Where Newton's method along an isochore converged, and the state there, if it is one.
+    struct IsochoreRoot {
+        double root;
+        double T;
+    };
+    IsochoreRoot SolveIsochore(double v, double p, double start) const;
     double ClapeyronHeat(double T);
     bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
     bool IsothermRises(double T, double from, double to) const;
