@@ -148,6 +148,19 @@ TEST(Blend, NoResultDependsOnEarlierCalls) {
             }
         }
     }
+
+    // Whether a gas condenses a blend without a fitted dew pressure judges by the dew point of T,
+    // which a saturation state at the other composition may have left.
+    for (int i = 0; i < 2; ++i) {
+        TRefrigerant used = Fluid("R401B"), fresh = Fluid("R401B");
+        used.SetComposition(compositions[1 - i]);
+        const double other = used.GetSatPressure(280);
+        used.SetComposition(compositions[i]);
+        fresh.SetComposition(compositions[i]);
+        const double p = std::sqrt(other * fresh.GetSatPressure(280));
+        EXPECT_EQ(used.GetGasVolume(280, p), fresh.GetGasVolume(280, p)) << i;
+        EXPECT_EQ(IsAvailable(fresh.GetGasVolume(280, p)), fresh.GetSatPressure(280) > p) << i;
+    }
 }
 
 TEST(Blend, QualityFromTemperatureAndPressureAgreesWithTheFlash) {
