@@ -531,6 +531,12 @@ TEST(ReportedStates, AreRightOrNotAvailable) {
          {std::pair(233.15, 3e5), std::pair(293.15, 8e5), std::pair(293.15, 12e5)})
         EXPECT_EQ(r134a.GetGasVolume(T, p), NAValue) << T << " K, " << p << " Pa";
     EXPECT_NEAR(r134a.GetGasVolume(233.15, 0.5e5), 0.3690, 1e-4);
+    // Above the fitted dew pressure, but below the equation's own.
+    TRefrigerant r407c = Fluid("R407C");
+    const double p = 1.002 * r407c.GetSatPressure(352.1);
+    EXPECT_LT(r407c.GetSatTemperature(p), 352.1 - 0.2);
+    EXPECT_EQ(r407c.GetGasVolume(352.1, p), r407c.GetVolume(352.1, p));
+    EXPECT_NEAR(r407c.GetGasVolume(352.1, p), 0.004431, 1e-5);
 
     // The saturated vapours of two entropies, to the accuracy of the search.
     for (const auto& [rNumber, s, T] : {std::tuple("R134a", 1708.0024611705035, 309.911884),
