@@ -158,10 +158,14 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
     constexpr double Step = 0.005;  // K
     double rBefore = NAValue, vBefore = NAValue, rFar = NAValue;
     for (double T = Tc - 2; T < Tc - 0.0099; T += Step) {
-        const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
+        const double p = fluid.GetSatPressure(T), vg = fluid.GetSatVapourVolume(T);
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
-        EXPECT_EQ(fluid.GetSatVapourVolume(T), vg);
+        // The door gives a vapour at the dew pressure, on the thin side of the critical point.
+        if (IsAvailable(vg)) {
+            EXPECT_NEAR(fluid.GetPressure(T, vg), p, 1e-3 * p);
+            EXPECT_GT(vg, fluid.GetCritVolume());
+        }
         if (AllValuesValid({vg, vl})) {
             EXPECT_GT(vg, vl);
         }
