@@ -78,9 +78,16 @@ TEST(Properties, WhatDoesNotExistIsNotAvailable) {
 // Rows once shown as gases tens of kelvin off, with the gases beside them, which stay.
 TEST(Properties, AWetStateTypedInIsNotAvailable) {
     const std::tuple<const char*, int, double, double, bool> rows[] = {
-        {"R134a", 1, 0, 0.01, false}, {"R134a", 1, 0, 0.03, false}, {"R134a", 1, 0, 0.06, false},
-        {"R134a", 1, 0, 0.07, true},  {"R717", 1, -10, 0.1, false}, {"R134a", 3, 1, 0.10, false},
-        {"R134a", 3, 1, 0.18, false}, {"R134a", 3, 1, 0.20, true},
+        {"R134a", 1, 0, 0.01, false},
+        {"R134a", 1, 0, 0.03, false},
+        {"R134a", 1, 0, 0.06, false},
+        {"R134a", 1, 0, 0.07, true},
+        {"R717", 1, -10, 0.1, false},
+        {"R134a", 3, 1, 0.10, false},
+        {"R134a", 3, 1, 0.18, false},
+        {"R134a", 3, 1, 0.20, true},
+        // A compressed liquid would lie above its vapour pressure, 32.4 bar; this gives 17.3.
+        {"R134a", 1, 90, 0.99 * 0.0010766, false},
     };
     for (const auto& [rNumber, pair, x1, x2, isState] : rows) {
         TRefrigerant fluid = Fluid(rNumber);
@@ -92,6 +99,13 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
     }
     TRefrigerant fluid = Fluid("R134a");
     EXPECT_NEAR(Property(fluid, "H gas", {233.15, 0.5e5}), 372.94, 0.01);
+
+    // A compressed liquid that the model has stays.
+    TRefrigerant ammonia = Fluid("R717");
+    const double v = 0.95 * ammonia.GetSatLiquidVolume(263.15);
+    const TVarObj liquid = StateFromInputs(ammonia, VariablePairs[1], -10, v);
+    EXPECT_GT(liquid.p, 2 * ammonia.GetSatPressure(263.15));
+    EXPECT_NEAR(ammonia.GetLiquidVolume(263.15, liquid.p), v, 1e-6 * v);
 }
 
 // Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which
@@ -115,6 +129,12 @@ TEST(Properties, TheVolumesInsideTheDomeHaveNoState) {
                 StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, 1.02 * vg);
             EXPECT_NEAR(gas.p, fluid.GetPressure(T, 1.02 * vg), 1e-9 * gas.p);
             EXPECT_TRUE(IsAvailable(Property(fluid, "H gas", gas)));
+            // A liquid is one that the model has at the pressure that its equation gives.
+            const double v = 0.99 * vl;
+            const TVarObj liquid = StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v);
+            if (IsAvailable(liquid.p)) {
+                EXPECT_NEAR(fluid.GetLiquidVolume(T, liquid.p), v, 1e-3 * v);
+            }
         }
     }
 }
