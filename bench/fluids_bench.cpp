@@ -49,6 +49,14 @@ void R134aFindStatePH(benchmark::State& state) {
 }
 BENCHMARK(R134aFindStatePH);
 
+/// A compressed liquid of a blend without a fitted dew pressure, judged a state by the range of its
+/// enthalpies, which its dew points at TMin give.
+void R401BDenseVolume(benchmark::State& state) {
+    Sweep(state, "R401B",
+          [](auto& fluid, double share) { return fluid.GetVolume(330, 60e5 + 40e5 * share); });
+}
+BENCHMARK(R401BDenseVolume);
+
 void R407CSatTemperature(benchmark::State& state) {
     Sweep(state, "R407C",
           [](auto& fluid, double share) { return fluid.GetSatTemperature(1e5 + 20e5 * share); });

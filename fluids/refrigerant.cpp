@@ -285,6 +285,10 @@ double TRefrigerant::GetVolume(double T, double p) const {
     return GuardedFluidCall(fluid_, &TKm::GetVolume, Positive(T), Positive(p));
 }
 
+double TRefrigerant::GetGasVolume(double T, double p) const {
+    return GuardedFluidCall(fluid_, &TKm::GetGasVolume, Positive(T), Positive(p));
+}
+
 double TRefrigerant::GetEnthalpyTP(double T, double p) const {
     return GuardedFluidCall(fluid_, &TKm::GetEnthalpyTP, Positive(T), Positive(p));
 }

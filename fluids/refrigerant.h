@@ -109,6 +109,10 @@ public:
     double GetEntropy(double T, double v) const;
     double GetGasCv(double T, double v) const;
     double GetVolume(double T, double p) const;
+    /// GetVolume, but NAValue where the gas at T and p would condense: below Tc and pc, where p
+    /// lies above the dew pressure of T. For a blend whose dew pressure is a fit, its equation's
+    /// own dew point decides.
+    double GetGasVolume(double T, double p) const;
     double GetEnthalpyTP(double T, double p) const;
     double GetEntropyTP(double T, double p) const;
     double GetGasCp(double T, double p) const;

@@ -1,5 +1,7 @@
 #include "app/tables/properties.h"
 
+#include <cmath>
+
 namespace tarvone {
 namespace {
 
@@ -16,12 +18,33 @@ TVarObj FromTP(Fluid&, double T, double p) {
     return {T, p};
 }
 
-TVarObj FromTV(Fluid& fluid, double T, double v) {
+/// The state at a temperature and a volume that an inversion found.
+TVarObj AtTV(Fluid& fluid, double T, double v) {
     return {T, AllValuesValid({T, v}) ? fluid.GetPressure(T, v) : NAValue};
 }
 
+/// Relative; how far the liquid that the model has at a pressure may lie from the volume typed.
+constexpr double SameLiquid = 1e-3;
+
+// Below Tc a typed volume is a gas from the saturated vapour's on, and a compressed liquid up to
+// the saturated liquid's where the model's liquid at the pressure of the equation is that volume.
+// In between lies the two-phase region: the equation has a loop there, whose pressure is no
+// state's. Where either saturated volume is not available the border is unknown, and so is the
+// state.
+TVarObj FromTV(Fluid& fluid, double T, double v) {
+    if (!(T < fluid.GetCritTemperature())) return AtTV(fluid, T, v);
+    const double vapour = fluid.GetSatVapourVolume(T);
+    if (IsAvailable(vapour) && v >= vapour) return AtTV(fluid, T, v);
+    const double liquid = fluid.GetSatLiquidVolume(T);
+    if (!IsAvailable(liquid) || v > liquid) return {T, NAValue};
+    const TVarObj state = AtTV(fluid, T, v);
+    const double found = IsAvailable(state.p) ? fluid.GetLiquidVolume(T, state.p) : NAValue;
+    const bool isLiquid = IsAvailable(found) && std::abs(found / v - 1) <= SameLiquid;
+    return isLiquid ? state : TVarObj{T, NAValue};
+}
+
 TVarObj FromTS(Fluid& fluid, double T, double s) {
-    return FromTV(fluid, T, fluid.GetVolumeTS(T, s));
+    return AtTV(fluid, T, fluid.GetVolumeTS(T, s));
 }
 
 TVarObj FromPV(Fluid& fluid, double p, double v) {
@@ -43,11 +66,11 @@ TVarObj FromPH(Fluid& fluid, double p, double h) {
 }
 
 TVarObj FromVS(Fluid& fluid, double v, double s) {
-    return FromTV(fluid, fluid.GetTemperatureVS(s, v), v);
+    return AtTV(fluid, fluid.GetTemperatureVS(s, v), v);
 }
 
 TVarObj FromVH(Fluid& fluid, double v, double h) {
-    return FromTV(fluid, fluid.GetTemperatureVH(h, v), v);
+    return AtTV(fluid, fluid.GetTemperatureVH(h, v), v);
 }
 
 // These give the fluid's methods the signature of DependentProperty::value. There is no saturation
@@ -63,18 +86,20 @@ double SaturatedAtP(Fluid& fluid, double, double p) {
     return p <= fluid.GetCritPressure() ? (fluid.*Method)(p) : NAValue;
 }
 
+// A (T, p) on the liquid side of the dew line has no gas, although the equation of state may have
+// a root on its vapour branch there.
 template <auto Method>
 double OfGas(Fluid& fluid, double T, double p) {
-    return IsAvailable(fluid.GetVolume(T, p)) ? (fluid.*Method)(T, p) : NAValue;
+    return IsAvailable(fluid.GetGasVolume(T, p)) ? (fluid.*Method)(T, p) : NAValue;
 }
 
 double GasCv(Fluid& fluid, double T, double p) {
-    const double v = fluid.GetVolume(T, p);
+    const double v = fluid.GetGasVolume(T, p);
     return IsAvailable(v) ? fluid.GetGasCv(T, v) : NAValue;
 }
 
 double SoundVelocity(Fluid& fluid, double T, double p) {
-    const double v = fluid.GetVolume(T, p);
+    const double v = fluid.GetGasVolume(T, p);
     return IsAvailable(v) ? fluid.GetSoundVelocity(T, v, p) : NAValue;
 }
 
@@ -108,7 +133,7 @@ const std::array<DependentProperty, 19> DependentProperties{{
     {"S gas", "[kJ/(kg K)]", InKilo, OfGas<&Fluid::GetEntropyTP>},
     {"S saturated liquid", "[kJ/(kg K)]", InKilo, SaturatedAtT<&Fluid::GetSatLiquidEntropy>},
     {"v liquid", "[dm^3/kg]", InMilli, SaturatedAtT<&Fluid::GetSatLiquidVolume>},
-    {"v gas", "[m^3/kg]", InSI, OfGas<&Fluid::GetVolume>},
+    {"v gas", "[m^3/kg]", InSI, OfGas<&Fluid::GetGasVolume>},
     {"Cp liquid", "[kJ/(kg K)]", InKilo, Positive<SaturatedAtT<&Fluid::GetLiquidCp>>},
     {"Cp gas", "[kJ/(kg K)]", InKilo, Positive<OfGas<&Fluid::GetGasCp>>},
     {"Cv gas", "[kJ/(kg K)]", InKilo, Positive<GasCv>},

@@ -75,11 +75,10 @@ GasState TKmMixture::FindStatePH(double h, double p) const {
 
 const SaturationPoint& TKmMixture::SaturationLine::At(const TKmMixture& blend, Variable given,
                                                       double value) {
-    Answer& last = given == Pressure ? atPressure_ : atTemperature_;
     const CompositionArray& z = blend.Composition;
-    if (last.value != value || last.z != z)
-        last = {value, z, search_(blend.equation_, given, value, z)};
-    return last.point;
+    return (given == Pressure ? atPressure_ : atTemperature_).Get({value, z}, [&] {
+        return search_(blend.equation_, given, value, z);
+    });
 }
 
 Conditions TKmMixture::BubblePoint(Variable given, double value) {
@@ -100,8 +99,7 @@ double TKmMixture::GetSatPressure(double T) {
 
 const SaturationPoint* TKmMixture::SaturationLine::Kept(Variable given, double value,
                                                         const CompositionArray& z) const {
-    const Answer& last = given == Pressure ? atPressure_ : atTemperature_;
-    return last.value == value && last.z == z ? &last.point : nullptr;
+    return (given == Pressure ? atPressure_ : atTemperature_).Find({value, z});
 }
 
 // Without a fit, as GetSatPressure finds it, but keeping no phase. The searches mostly ask it at

@@ -70,15 +70,9 @@ private:
         const SaturationPoint* Kept(Variable given, double value, const CompositionArray& z) const;
 
     private:
-        struct Answer {
-            double value = Undefined;
-            CompositionArray z{};
-            SaturationPoint point{};
-        };
-
         Search search_;
-        Answer atPressure_;
-        Answer atTemperature_;
+        LastAnswer<GivenAndComposition, SaturationPoint> atPressure_;
+        LastAnswer<GivenAndComposition, SaturationPoint> atTemperature_;
     };
 
     double DewPressure(double T) const override;

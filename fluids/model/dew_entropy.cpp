@@ -38,7 +38,11 @@ SaturatedVapour TKm::SolveDewEntropy(double s) {
         const double dT = (s - at.s) / slope;
         if (!std::isfinite(dT)) break;
         if (std::abs(dT) <= DewTemperatureTolerance && std::abs(s - at.s) <= EntropyTolerance) {
-            return AcceptedVapour(at.vapour);
+            // The last step is short, and takes T to the entropy's accuracy: the vapour that it
+            // leads to is evaluated too, and kept where it meets s better.
+            const DewEntropy last = DewEntropyAt(T + dT);
+            return AcceptedVapour(std::abs(s - last.s) <= std::abs(s - at.s) ? last.vapour
+                                                                             : at.vapour);
         }
         // No vapour is saturated above Tc: where the entropy asks for more, the search goes only
         // halfway there.
@@ -82,7 +86,8 @@ TKm::DewEntropy TKm::WarmestDewState(DewEntropy vapour, DewEntropy none) {
 
 SaturatedVapour TKm::BisectDewEntropy(double s, DewEntropy colder, DewEntropy warmer) {
     constexpr int Halvings = 40;
-    constexpr double Tolerance = 0.01 * EntropyTolerance;
+    // Where the dew line's entropy is nearly level, a small miss of s is a large one of T: the
+    // interval is narrowed in T.
     constexpr double Narrow = 1e-4;  // K
 
     const bool risesWithT = warmer.s > colder.s;
@@ -90,7 +95,7 @@ SaturatedVapour TKm::BisectDewEntropy(double s, DewEntropy colder, DewEntropy wa
         const DewEntropy middle = DewEntropyAt((colder.vapour.T + warmer.vapour.T) / 2);
         if (std::isnan(middle.s)) break;
         const double miss = s - middle.s;
-        if (std::abs(miss) <= Tolerance || warmer.vapour.T - colder.vapour.T <= Narrow) {
+        if (miss == 0 || warmer.vapour.T - colder.vapour.T <= Narrow) {
             return std::abs(miss) <= EntropyTolerance ? AcceptedVapour(middle.vapour)
                                                       : SaturatedVapour{};
         }

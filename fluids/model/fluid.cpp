@@ -52,13 +52,10 @@ double TKm::GetBubbleTemperature(double p) {
 
 // A saturated state asks for its vapour several times: for the volume itself, the heat of
 // evaporation and the liquid's enthalpy and entropy. Each answer costs a search and a state test,
-// so the last one is kept, for the temperature, the pressure and the composition it was found at.
+// so the last one is kept, for the temperature and the composition it was found at.
 double TKm::GetSatVapourVolume(double T) {
     const double p = GetSatPressure(T);
-    if (T != satVapour_.T || p != satVapour_.p || Composition != satVapour_.z) {
-        satVapour_ = {.T = T, .p = p, .z = Composition, .v = GetVolume(T, p)};
-    }
-    return satVapour_.v;
+    return satVapour_.Get({T, Composition}, [&] { return GetVolume(T, p); });
 }
 
 // Clapeyron's equation. Close to the critical point the two fitted volumes can cross.

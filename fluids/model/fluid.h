@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fluids/composition.h"
+#include "fluids/model/last_answer.h"
 #include "fluids/model/refrigerant_table.h"
 #include "fluids/numerics/damping.h"
 #include "fluids/numerics/undefined.h"
@@ -83,6 +84,9 @@ public:
     // Inversions: fluid_inversions.cpp.
     virtual double GetSatTemperature(double p);
     virtual double GetVolume(double T, double p) const;
+    /// GetVolume where the gas at T and p does not condense: below Tc and pc, on the liquid side of
+    /// the dew line, there is no gas.
+    double GetGasVolume(double T, double p) const;
     virtual double GetLiquidVolume(double T, double p) const = 0;
     virtual GasState FindStatePS(double s, double p) const;
     virtual GasState FindStatePH(double h, double p) const;
@@ -220,7 +224,12 @@ private:
     double SolveTemperature(Caloric caloric, double target, double v) const;
     double AcceptTemperature(Caloric caloric, double T, double v, double slope) const;
     double AcceptVolume(double T, double v, double dsdv) const;
-    double SolveIsochore(double v, double p, double T) const;
+    /// Where Newton's method along an isochore converged, and the state there, if it is one.
+    struct IsochoreRoot {
+        double root;
+        double T;
+    };
+    IsochoreRoot SolveIsochore(double v, double p, double start) const;
     double ClapeyronHeat(double T);
     bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
     bool IsothermRises(double T, double from, double to) const;
@@ -240,20 +249,14 @@ private:
     bool HasStateQuantities(Side side, double T, double v, const StateSlopes& slopes) const;
     const EnthalpyRange& Enthalpies() const;
 
-    /// The last answer of GetSatVapourVolume, with all that it depends on.
-    struct SatVapour {
-        double T = Undefined;
-        double p = Undefined;
-        CompositionArray z{};
-        double v = Undefined;
-    };
+    EnthalpyRange FindEnthalpies() const;
 
     const RefrigerantRow& row_;
     FluidConstants constants_;
-    SatVapour satVapour_;
-    // Depends on the composition only; kept for the one it was found for.
-    mutable CompositionArray enthalpiesFor_{};
-    mutable EnthalpyRange enthalpies_{Undefined, Undefined};
+    // The saturated vapour's volume at a temperature. Its pressure follows from both keys.
+    LastAnswer<GivenAndComposition, double> satVapour_;
+    // A const query's: the enthalpies depend on the composition alone.
+    mutable LastAnswer<CompositionArray, EnthalpyRange> enthalpies_;
 };
 
 }  // namespace tarvone

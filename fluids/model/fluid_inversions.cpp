@@ -64,6 +64,11 @@ double TKm::GetVolume(double T, double p) const {
     return std::isnan(v) ? SolveVolume(T, p, isDense ? thin : dense, Side::Gas) : v;
 }
 
+double TKm::GetGasVolume(double T, double p) const {
+    const bool dome = T < GetCritTemperature() && p < GetCritPressure();
+    return dome && Condenses(T, p) ? Undefined : GetVolume(T, p);
+}
+
 double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side side) const {
     const double relativeStep = 0.001 * search.scale;
     double v = search.start;
@@ -161,16 +166,20 @@ GasState TKm::IterateState(Caloric caloric, double target, double p,
     return {};
 }
 
+// An ideal gas is far too cold a start for a dense one, and may lead into the dome: there the
+// search starts again from Tc. A root above Tc is the one that a start from Tc would lead to as
+// well.
 double TKm::GetTemperaturePV(double v, double p) const {
     const double Tc = GetCritTemperature();
-    const double T = SolveIsochore(v, p, v < 1.5 * GetCritVolume() ? Tc : p * v / GasConstant());
-    // An ideal gas is far too cold a start for a dense one.
-    return std::isnan(T) ? SolveIsochore(v, p, Tc) : T;
+    if (v < 1.5 * GetCritVolume()) return SolveIsochore(v, p, Tc).T;
+    const IsochoreRoot ideal = SolveIsochore(v, p, p * v / GasConstant());
+    return std::isnan(ideal.T) && !(ideal.root >= Tc) ? SolveIsochore(v, p, Tc).T : ideal.T;
 }
 
-double TKm::SolveIsochore(double v, double p, double T) const {
+TKm::IsochoreRoot TKm::SolveIsochore(double v, double p, double start) const {
     constexpr double Step = 0.1;  // K; also the tolerance
 
+    double T = start;
     for (int pass = 0; pass < MaxPasses; ++pass) {
         const double f = GetPressure(T, v) - p;
         const double slope = (GetPressure(T + Step, v) - p - f) / Step;
@@ -182,11 +191,13 @@ double TKm::SolveIsochore(double v, double p, double T) const {
             const double dv = 0.001 * v;
             const StateSlopes slopes{
                 .p = p + f, .dpdv = (GetPressure(T - dT, v + dv) - p - f) / dv, .dpdT = slope};
-            // Given p and v, the isochore's root is judged as a volume would be at that T and p.
-            return IsStateOf(Side::Gas, T, v, slopes, Sought::Volume) ? Positive(T) : Undefined;
+            // The temperature was sought: inside the dome, where the gas at T and p would condense,
+            // the isochore meets the equation's loop, and there is no gas.
+            const bool isState = IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature);
+            return {.root = T, .T = isState ? Positive(T) : Undefined};
         }
     }
-    return Undefined;
+    return {.root = Undefined, .T = Undefined};
 }
 
 double TKm::GetTemperatureVS(double s, double v) const {

@@ -103,7 +103,10 @@ bool TKm::HasStateQuantities(Side side, double T, double v, const StateSlopes& s
 // down far above Tc, so the whole range of temperatures is scanned. Without a dew pressure at TMin
 // the range stays open.
 const TKm::EnthalpyRange& TKm::Enthalpies() const {
-    if (enthalpiesFor_ == Composition && !std::isnan(enthalpies_.low)) return enthalpies_;
+    return enthalpies_.Get(Composition, [&] { return FindEnthalpies(); });
+}
+
+TKm::EnthalpyRange TKm::FindEnthalpies() const {
     constexpr double Step = 0.1;       // K
     constexpr double Margin = 1.5;     // heats of evaporation
     constexpr double Vanishing = 1e6;  // critical volumes
@@ -117,9 +120,7 @@ const TKm::EnthalpyRange& TKm::Enthalpies() const {
     const double slope = std::log(DewPressure(TMin + Step) / DewPressure(TMin)) / Step;
     const double r = GasConstant() * TMin * TMin * slope;
     const double spread = std::isfinite(r) && r > 0 ? Margin * r : INFINITY;
-    enthalpies_ = {low - spread, high + spread};
-    enthalpiesFor_ = Composition;
-    return enthalpies_;
+    return {low - spread, high + spread};
 }
 
 // A vapour lies to the right of the isotherm's two-phase loop, where its pressure rises with the

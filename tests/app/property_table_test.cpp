@@ -62,10 +62,80 @@ TEST(Properties, WhatDoesNotExistIsNotAvailable) {
         {"R22", "T saturated vapour", {400, 60e5}},  // above the critical pressure
         {"R290", "H gas", {243.15, 9e5}},            // a liquid
         {"R152a", "Cv gas", {1270, 9e5}},            // negative by the fit
+        {"R134a", "H gas", {233.15, 3e5}},           // liquid, 5.8 times the dew pressure
+        {"R134a", "v gas", {233.15, 3e5}},
+        {"R134a", "Cp gas", {233.15, 3e5}},
+        {"R134a", "Sound velocity", {233.15, 3e5}},
+        {"R134a", "H gas", {293.15, 8e5}},
+        {"R134a", "H gas", {293.15, 12e5}},
     };
     for (const auto& [rNumber, name, state] : cases) {
         TRefrigerant fluid = Fluid(rNumber);
         EXPECT_EQ(Property(fluid, name, state), NAValue) << rNumber << ' ' << name;
+    }
+}
+
+// Rows once shown as gases tens of kelvin off, with the gases beside them, which stay.
+TEST(Properties, AWetStateTypedInIsNotAvailable) {
+    const std::tuple<const char*, int, double, double, bool> rows[] = {
+        {"R134a", 1, 0, 0.01, false},
+        {"R134a", 1, 0, 0.03, false},
+        {"R134a", 1, 0, 0.06, false},
+        {"R134a", 1, 0, 0.07, true},
+        {"R717", 1, -10, 0.1, false},
+        {"R134a", 3, 1, 0.10, false},
+        {"R134a", 3, 1, 0.18, false},
+        {"R134a", 3, 1, 0.20, true},
+        // A compressed liquid would lie above its vapour pressure, 32.4 bar; this gives 17.3.
+        {"R134a", 1, 90, 0.99 * 0.0010766, false},
+    };
+    for (const auto& [rNumber, pair, x1, x2, isState] : rows) {
+        TRefrigerant fluid = Fluid(rNumber);
+        const TVarObj state = StateFromInputs(fluid, VariablePairs[pair], x1, x2);
+        SCOPED_TRACE(::testing::Message()
+                     << rNumber << ' ' << VariablePairs[pair].caption << ' ' << x1 << ", " << x2);
+        EXPECT_EQ(IsAvailable(Property(fluid, "H gas", state)), isState);
+        EXPECT_EQ(IsAvailable(Property(fluid, "T saturated vapour", state)), isState);
+    }
+    TRefrigerant fluid = Fluid("R134a");
+    EXPECT_NEAR(Property(fluid, "H gas", {233.15, 0.5e5}), 372.94, 0.01);
+
+    // A compressed liquid that the model has stays.
+    TRefrigerant ammonia = Fluid("R717");
+    const double v = 0.95 * ammonia.GetSatLiquidVolume(263.15);
+    const TVarObj liquid = StateFromInputs(ammonia, VariablePairs[1], -10, v);
+    EXPECT_GT(liquid.p, 2 * ammonia.GetSatPressure(263.15));
+    EXPECT_NEAR(ammonia.GetLiquidVolume(263.15, liquid.p), v, 1e-6 * v);
+}
+
+// Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which
+// "T , v" does not take for a gas at the pressure of the equation's loop.
+TEST(Properties, TheVolumesInsideTheDomeHaveNoState) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        const std::string rNumber = fluid.GetRNumber();
+        const double Tc = fluid.GetCritTemperature();
+        for (double T = std::max(fluid.GetTMin(), 0.5 * Tc); T < 0.99 * Tc; T += 0.049 * Tc) {
+            const double vl = fluid.GetSatLiquidVolume(T), vg = fluid.GetSatVapourVolume(T);
+            if (!AllValuesValid({vl, vg})) continue;
+            SCOPED_TRACE(::testing::Message() << rNumber << ' ' << T << " K");
+            for (const double q : {0.02, 0.3, 0.7, 0.98}) {
+                const double v = vl * std::pow(vg / vl, q);
+                EXPECT_EQ(StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v).p, NAValue)
+                    << v;
+            }
+            const TVarObj gas =
+                StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, 1.02 * vg);
+            EXPECT_NEAR(gas.p, fluid.GetPressure(T, 1.02 * vg), 1e-9 * gas.p);
+            EXPECT_TRUE(IsAvailable(Property(fluid, "H gas", gas)));
+            // A liquid is one that the model has at the pressure that its equation gives.
+            const double v = 0.99 * vl;
+            const TVarObj liquid = StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v);
+            if (IsAvailable(liquid.p)) {
+                EXPECT_NEAR(fluid.GetLiquidVolume(T, liquid.p), v, 1e-3 * v);
+            }
+        }
     }
 }
 
@@ -134,9 +204,15 @@ TEST_F(PropertyTableWindow, TheDefaultsOfEveryFluidAndPairAreElevenByElevenState
                 const TableRange range = dialog.GetTableRange();
                 SCOPED_TRACE(dialog.windowTitle().toStdString() + ", " + range.Variables().caption);
                 EXPECT_EQ(range.RowCount(), 121);
-                const TVarObj state = StateFromInputs(dialog.Refrigerant(), range.Variables(),
-                                                      range.first.min, range.second[5]);
-                EXPECT_TRUE(state.T > 150 && state.T < 800 && state.p > 0);
+                TRefrigerant& fluid = dialog.Refrigerant();
+                const double x1 = range.first.min, x2 = range.second[5];
+                const TVarObj state = StateFromInputs(fluid, range.Variables(), x1, x2);
+                // At the lowest pressure of "p , v" some of these volumes lie inside the dome.
+                const double p = 1e5 * x1;
+                const bool wet = range.Variables().columns[1].variable == Variable::Volume &&
+                                 range.Variables().columns[0].variable == Variable::Pressure &&
+                                 x2 < fluid.GetVolume(fluid.GetSatTemperature(p), p);
+                EXPECT_EQ(state.T > 150 && state.T < 800 && state.p > 0, !wet);
             }
         }
         dialog.reject();

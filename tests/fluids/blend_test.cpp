@@ -127,19 +127,39 @@ TEST(Blend, TheFirstBubbleCondensesAtTheSameState) {
     for (int i = 0; i < MaxComponents; ++i) EXPECT_NEAR(x[i], z[i], 0.001);
 }
 
+// Each call is made at one composition and then at the same arguments at another, as a blend's
+// phases are, once with a fitted dew pressure and once without.
 TEST(Blend, NoResultDependsOnEarlierCalls) {
-    TRefrigerant used = Fluid("R401B");
-    for (const CompositionArray& z :
-         {CompositionArray{0.6, 0.2, 0.2}, CompositionArray{0.3, 0.3, 0.4}}) {
+    const CompositionArray compositions[] = {{0.6, 0.2, 0.2}, {0.3, 0.3, 0.4}};
+    for (const char* rNumber : {"R401B", "R407C"}) {
+        TRefrigerant used = Fluid(rNumber);
         for (const double first : {300.0, 5e5, 300.0}) {
             for (const auto& [name, call] : FluidCalls()) {
-                TRefrigerant fresh = Fluid("R401B");
-                fresh.SetComposition(z);
-                used.SetComposition(z);
-                EXPECT_EQ(call.run(used, {first, 3e5, 3e5}), call.run(fresh, {first, 3e5, 3e5}))
-                    << name;
+                for (int i = 0; i < 2; ++i) {
+                    const CompositionArray& z = compositions[i];
+                    used.SetComposition(compositions[1 - i]);
+                    call.run(used, {first, 3e5, 3e5});
+                    used.SetComposition(z);
+                    TRefrigerant fresh = Fluid(rNumber);
+                    fresh.SetComposition(z);
+                    EXPECT_EQ(call.run(used, {first, 3e5, 3e5}), call.run(fresh, {first, 3e5, 3e5}))
+                        << rNumber << ' ' << name << ' ' << first;
+                }
             }
         }
+    }
+
+    // Whether a gas condenses a blend without a fitted dew pressure judges by the dew point of T,
+    // which a saturation state at the other composition may have left.
+    for (int i = 0; i < 2; ++i) {
+        TRefrigerant used = Fluid("R401B"), fresh = Fluid("R401B");
+        used.SetComposition(compositions[1 - i]);
+        const double other = used.GetSatPressure(280);
+        used.SetComposition(compositions[i]);
+        fresh.SetComposition(compositions[i]);
+        const double p = std::sqrt(other * fresh.GetSatPressure(280));
+        EXPECT_EQ(used.GetGasVolume(280, p), fresh.GetGasVolume(280, p)) << i;
+        EXPECT_EQ(IsAvailable(fresh.GetGasVolume(280, p)), fresh.GetSatPressure(280) > p) << i;
     }
 }
 

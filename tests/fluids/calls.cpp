@@ -66,6 +66,7 @@ const std::map<std::string, Call>& FluidCalls() {
         {"GetEntropy", Result<2>(&R::GetEntropy)},
         {"GetGasCv", Result<2>(&R::GetGasCv)},
         {"GetVolume", Result<2>(&R::GetVolume)},
+        {"GetGasVolume", Result<2>(&R::GetGasVolume)},
         {"GetEnthalpyTP", Result<2>(&R::GetEnthalpyTP)},
         {"GetEntropyTP", Result<2>(&R::GetEntropyTP)},
         {"GetGasCp", Result<2>(&R::GetGasCp)},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -176,10 +178,14 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
     constexpr double Step = 0.005;  // K
     double rBefore = NAValue, vBefore = NAValue, rFar = NAValue;
     for (double T = Tc - 2; T < Tc - 0.0099; T += Step) {
-        const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
+        const double p = fluid.GetSatPressure(T), vg = fluid.GetSatVapourVolume(T);
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
-        EXPECT_EQ(fluid.GetSatVapourVolume(T), vg);
+        // The door gives a vapour at the dew pressure, on the thin side of the critical point.
+        if (IsAvailable(vg)) {
+            EXPECT_NEAR(fluid.GetPressure(T, vg), p, 1e-3 * p);
+            EXPECT_GT(vg, fluid.GetCritVolume());
+        }
         if (AllValuesValid({vg, vl})) {
             EXPECT_GT(vg, vl);
         }
@@ -299,9 +305,11 @@ TEST_P(EveryFluid, InsideTheDomeThereIsNoGas) {
         const double hl = fluid.GetSatLiquidEnthalpy(bubbleT),
                      sl = fluid.GetSatLiquidEntropy(bubbleT);
         const double hv = fluid.GetEnthalpyTP(dewT, p), sv = fluid.GetEntropyTP(dewT, p);
-        if (!AllValuesValid({hl, sl, hv, sv})) continue;
+        const double vl = fluid.GetSatLiquidVolume(bubbleT), vv = fluid.GetVolume(dewT, p);
+        if (!AllValuesValid({hl, sl, hv, sv, vl, vv})) continue;
         for (const double q : {0.1, 0.5, 0.9}) {
             SCOPED_TRACE(testing::Message() << p << " Pa, quality " << q);
+            EXPECT_EQ(fluid.GetTemperaturePV(vl * std::pow(vv / vl, q), p), NAValue);
             double T, v;
             fluid.FindStatePH(std::lerp(hl, hv, q), p, T, v);
             EXPECT_EQ(T, NAValue);
@@ -309,6 +317,27 @@ TEST_P(EveryFluid, InsideTheDomeThereIsNoGas) {
             fluid.FindStatePS(std::lerp(sl, sv, q), p, T, v);
             EXPECT_EQ(T, NAValue);
             EXPECT_EQ(v, NAValue);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// Below Tc and pc a gas at a pressure above its dew pressure would condense: a root of the equation
+// there lies on the vapour branch of a loop, far into the liquid. For a blend whose dew pressure is
+// fitted, the equation's own dew point decides.
+TEST_P(EveryFluid, AboveTheDewPressureThereIsNoGas) {
+    for (const double T : SaturationTemperatures()) {
+        const double dew = fluid.GetSatPressure(T);
+        SCOPED_TRACE(testing::Message() << T << " K");
+        EXPECT_EQ(fluid.GetGasVolume(T, 0.99 * dew), fluid.GetVolume(T, 0.99 * dew));
+        for (const double factor : {1.01, 1.3, 3.0, 10.0, 100.0}) {
+            const double p = factor * dew, dewT = fluid.GetSatTemperature(p);
+            if (p >= fluid.GetCritPressure()) continue;
+            if (T < dewT - 0.05) {
+                EXPECT_EQ(fluid.GetGasVolume(T, p), NAValue) << factor << " times the dew pressure";
+            } else if (T > dewT + 0.05) {  // the equation's dew point lies below the fit's
+                EXPECT_EQ(fluid.GetGasVolume(T, p), fluid.GetVolume(T, p)) << factor;
+            }
         }
         if (HasFailure()) return;
     }
@@ -352,13 +381,16 @@ TEST_P(EveryFluid, TheSaturatedVapourOfAnEntropyLiesOnTheDewLine) {
     }
 }
 
-// Every entropy of the dew line has a saturated vapour, whose temperature, pressure and volume
-// belong together.
+// Every entropy of the dew line has a saturated vapour, up to a hair below Tc, whose temperature,
+// pressure and volume belong together. Its temperature is that of the entropy, unless the dew
+// line's entropy is that level that another temperature nearby has the same.
 TEST_P(EveryFluid, TheDewLinesOwnEntropyFindsItsSaturatedVapour) {
     constexpr int Points = 40;
     const double lowest = std::max(0.6 * Tc, fluid.GetTMin());
-    for (int i = 0; i <= Points; ++i) {
-        const double dewT = std::lerp(lowest, Tc - 3, 1.0 * i / Points);
+    std::vector<double> temperatures{Tc - 0.6, Tc - 0.3, Tc - 0.1};
+    for (int i = 0; i <= Points; ++i)
+        temperatures.push_back(std::lerp(lowest, Tc - 1, 1.0 * i / Points));
+    for (const double dewT : temperatures) {
         const double s = fluid.GetEntropyTP(dewT, fluid.GetSatPressure(dewT));
         if (!IsAvailable(s)) continue;
         SCOPED_TRACE(testing::Message() << "the entropy at " << dewT << " K, " << s << " J/(kg K)");
@@ -371,6 +403,8 @@ TEST_P(EveryFluid, TheDewLinesOwnEntropyFindsItsSaturatedVapour) {
         EXPECT_NEAR(p, fluid.GetSatPressure(T), 1e-9 * p);
         EXPECT_NEAR(v, fluid.GetVolume(T, p), 1e-9 * v);
         EXPECT_NEAR(fluid.GetEntropy(T, v), s, 1);
+        const bool sameT = std::abs(T - dewT) <= 0.005;
+        EXPECT_TRUE(sameT || std::abs(fluid.GetEntropy(T, v) - s) <= 1e-3) << T;
         if (HasFailure()) return;
     }
 }
@@ -504,6 +538,36 @@ TEST_P(EveryFluid, AboveTheCriticalPointEveryPressureHasAGas) {
             ASSERT_TRUE(IsAvailable(v)) << T << " K, " << p << " Pa";
             ASSERT_NEAR(fluid.GetPressure(T, v), p, 1e-3 * p);
         }
+    }
+}
+
+// States reported wrong once, each of the kind that a sweep above holds all over the fluids.
+TEST(ReportedStates, AreRightOrNotAvailable) {
+    // Wet states at a given p and v.
+    for (const auto& [rNumber, v, p] :
+         {std::tuple("R134a", 0.1, 1e5), std::tuple("R134a", 0.15, 1e5),
+          std::tuple("R717", 0.13, 366252.0), std::tuple("R11", 0.032823, 194857.0)}) {
+        EXPECT_EQ(Fluid(rNumber).GetTemperaturePV(v, p), NAValue) << rNumber << ' ' << v;
+    }
+    // Liquids at a given T and p, where the equation has a vapour branch.
+    TRefrigerant r134a = Fluid("R134a");
+    for (const auto& [T, p] :
+         {std::pair(233.15, 3e5), std::pair(293.15, 8e5), std::pair(293.15, 12e5)})
+        EXPECT_EQ(r134a.GetGasVolume(T, p), NAValue) << T << " K, " << p << " Pa";
+    EXPECT_NEAR(r134a.GetGasVolume(233.15, 0.5e5), 0.3690, 1e-4);
+    // Above the fitted dew pressure, but below the equation's own.
+    TRefrigerant r407c = Fluid("R407C");
+    const double p = 1.002 * r407c.GetSatPressure(352.1);
+    EXPECT_LT(r407c.GetSatTemperature(p), 352.1 - 0.2);
+    EXPECT_EQ(r407c.GetGasVolume(352.1, p), r407c.GetVolume(352.1, p));
+    EXPECT_NEAR(r407c.GetGasVolume(352.1, p), 0.004431, 1e-5);
+
+    // The saturated vapours of two entropies, to the accuracy of the search.
+    for (const auto& [rNumber, s, T] : {std::tuple("R134a", 1708.0024611705035, 309.911884),
+                                        std::tuple("R11", 1082.60294329258, 344.057646)}) {
+        double foundT, p, v;
+        Fluid(rNumber).GetSatStateFromEntropy(s, foundT, p, v);
+        EXPECT_NEAR(foundT, T, 1e-3) << rNumber;
     }
 }
 

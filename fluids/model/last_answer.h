@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "fluids/composition.h"
+
+namespace tarvone {
+
+/// The last answer of a search, kept with its key: all that the answer depends on, the composition
+/// among it. A key is compared whole, and one that holds a NaN matches none.
+template <class Key, class Answer>
+class LastAnswer {
+public:
+    /// The kept answer, if it was found for the key.
+    const Answer* Find(const Key& key) const {
+        return kept_ && kept_->key == key ? &kept_->answer : nullptr;
+    }
+
+    /// The kept answer for the key, or the one that `search()` finds for it, which is kept then.
+    template <class Search>
+    const Answer& Get(const Key& key, Search search) {
+        if (!Find(key)) kept_.emplace(Entry{key, search()});
+        return kept_->answer;
+    }
+
+private:
+    struct Entry {
+        Key key;
+        Answer answer;
+    };
+
+    std::optional<Entry> kept_;
+};
+
+/// The key of a search along the saturation line: the temperature or the pressure given, and the
+/// composition.
+struct GivenAndComposition {
+    double value;
+    CompositionArray z;
+
+    bool operator==(const GivenAndComposition&) const = default;
+};
+
+}  // namespace tarvone
