@@ -70,11 +70,12 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side sid
         const double dv = relativeStep * v;
         const double slope = (GetPressure(T, v + dv) - p - f) / dv;
         const bool pressureMet = std::abs(f / p) < RelativeTolerance;
-        // The slopes at v are those of the root, within the tolerance.
+        // The slopes at v are those of the root, within the tolerance. The root is judged at the
+        // pressure asked for, which decides the side of the critical pressure.
         const auto accept = [&](double root) {
             const double dT = SmoothStep(T, TemperatureStep);
             const double dpdT = (GetPressure(T + dT, v) - p - f) / dT;
-            const StateSlopes slopes{.p = p + f, .dpdv = slope, .dpdT = dpdT};
+            const StateSlopes slopes{.p = p, .dpdv = slope, .dpdT = dpdT};
             return IsStateOf(side, T, root, slopes, Sought::Volume) ? root : Undefined;
         };
 
@@ -222,11 +223,17 @@ double TKm::AcceptTemperature(Caloric caloric, double T, double v, double slope)
 
 double TKm::GetVolumeTS(double T, double s) {
     constexpr int PassLimit = 50;
-    constexpr double Tolerance = 0.1;  // J/(kg K)
-    const double vc = GetCritVolume();
-    const double step = 0.001 * vc;  // also the tolerance
+    constexpr double Tolerance = 0.1;    // J/(kg K)
+    constexpr double LiquidStep = 1e-5;  // relative; a liquid is stiff
+    const double vc = GetCritVolume(), Tc = GetCritTemperature();
 
-    double v = T < 0.95 * GetCritTemperature() ? GetSatVapourVolume(T) : vc;
+    // Below the saturated vapour's entropy lie the wet states and the compressed liquids, which
+    // the search finds from the saturated liquid.
+    const double vg = T < Tc ? GetSatVapourVolume(T) : Undefined;
+    const bool liquidSide = s < GetEntropy(T, vg);
+    const double vapourStart = T < 0.95 * Tc ? vg : vc;
+    double v = liquidSide ? GetSatLiquidVolume(T) : vapourStart;
+    const double step = liquidSide ? LiquidStep * v : 0.001 * vc;  // also the tolerance
     for (int pass = 0; pass < PassLimit; ++pass) {
         const double value = GetEntropy(T, v);
         const bool entropyMet = std::abs(s - value) <= Tolerance;

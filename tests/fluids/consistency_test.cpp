@@ -156,10 +156,15 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
     constexpr double Step = 0.005;  // K
     double rBefore = NAValue, vBefore = NAValue, rFar = NAValue;
     for (double T = Tc - 2; T < Tc - 0.0099; T += Step) {
-        const double vg = fluid.GetVolume(T, fluid.GetSatPressure(T));
+        const double p = fluid.GetSatPressure(T), vg = fluid.GetSatVapourVolume(T);
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
-        EXPECT_EQ(fluid.GetSatVapourVolume(T), vg);
+        // The saturated vapour is a stable state at the dew pressure, on the vapour's side.
+        if (IsAvailable(vg)) {
+            EXPECT_NEAR(fluid.GetPressure(T, vg), p, 1e-3 * p);
+            EXPECT_GT(fluid.GetPressure(T, 0.999 * vg), fluid.GetPressure(T, vg));
+            EXPECT_GT(vg, fluid.GetCritVolume());
+        }
         if (AllValuesValid({vg, vl})) {
             EXPECT_GT(vg, vl);
         }
@@ -267,6 +272,69 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
         const double stretched = fluid.GetLiquidVolume(T, 0.5 * fluid.GetSatPressure(T));
         if (IsAvailable(stretched)) {
             EXPECT_LT(stretched, fluid.GetCritVolume()) << T << " K";
+        }
+    }
+}
+
+// Below Tc a dense state is a compressed liquid, whichever door gives it: the liquid's at any
+// pressure from the bubble point up, the gas's above pc. Compression makes it denser than the
+// saturated liquid, and changes its enthalpy by little more than the work of compression, except
+// near Tc. A root beyond a pole of the equation, or of an equation not meant for the liquid, is
+// lighter or lies far from h'.
+TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
+    if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
+    const double pc = fluid.GetCritPressure();
+    for (int i = 0; i < 60; ++i) {
+        const double T = std::lerp(fluid.GetTMin(), Tc, i / 60.0);
+        const double vl = fluid.GetSatLiquidVolume(T), hl = fluid.GetSatLiquidEnthalpy(T);
+        const double r = fluid.GetHeatOfEvaporation(T), bubble = fluid.GetBubblePressure(T);
+        if (!AllValuesValid({vl, hl, r, bubble})) continue;
+        for (int j = 0; j <= 30; ++j) {
+            const double p = bubble * std::pow(3 * pc / bubble, j / 30.0);
+            for (const double v :
+                 {fluid.GetLiquidVolume(T, p), p > pc ? fluid.GetVolume(T, p) : NAValue}) {
+                if (!IsAvailable(v)) continue;
+                SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
+                EXPECT_LE(v, 1.05 * vl);
+                EXPECT_NEAR(fluid.GetEnthalpy(T, v), hl, 0.1 * r + 3 * vl * p);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A liquid warmed at constant volume takes up heat. Beside a pole an equation can give a root whose
+// pressure falls with the volume, and which gives off heat when warmed.
+TEST_P(EveryFluid, ALiquidHasAPositiveHeatCapacity) {
+    if (hasGlide) return;        // a blend's equation has breaks in T, which a difference may cross
+    constexpr double dT = 0.05;  // K
+    for (int i = 0; i < 60; ++i) {
+        const double T = std::lerp(fluid.GetTMin(), Tc, i / 60.0);
+        const double bubble = fluid.GetBubblePressure(T);
+        if (!IsAvailable(bubble)) continue;
+        for (int j = 0; j <= 30; ++j) {
+            const double p = bubble * std::pow(3 * fluid.GetCritPressure() / bubble, j / 30.0);
+            const double v = fluid.GetLiquidVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            const double dpdT = (fluid.GetPressure(T + dT, v) - fluid.GetPressure(T, v)) / dT;
+            const double cv =
+                (fluid.GetEnthalpy(T + dT, v) - fluid.GetEnthalpy(T, v)) / dT - v * dpdT;
+            ASSERT_GT(cv, 0) << T << " K, " << p << " Pa, " << v << " m³/kg";
+        }
+    }
+}
+
+// Just above pc, below Tc, there is the dense fluid that lies a little higher up.
+TEST_P(EveryFluid, JustAboveTheCriticalPressureIsTheDenseFluid) {
+    const double pc = fluid.GetCritPressure();
+    for (int i = 0; i < 100; ++i) {
+        const double T = std::lerp(std::max(0.7 * Tc, fluid.GetTMin()), Tc, i / 100.0);
+        const double above = fluid.GetVolume(T, 1.002 * pc);
+        if (!IsAvailable(above)) continue;
+        for (const double p : {1.00001 * pc, 1.0003 * pc, 1.0009 * pc}) {
+            const double v = fluid.GetVolume(T, p);
+            ASSERT_TRUE(IsAvailable(v)) << T << " K, " << p << " Pa";
+            EXPECT_GT(v, above);
         }
     }
 }
