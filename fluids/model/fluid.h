@@ -115,6 +115,7 @@ protected:
         Damping damping;
         double tolerance;  // of the enthalpy or the entropy
         bool restartsNegativeVolume = false;
+        double startVolume = Undefined;  // m³/kg; the ideal gas's at the start where Undefined
     };
 
     static constexpr double TemperatureStep = 0.05;   // of a difference quotient, K

@@ -1,6 +1,7 @@
 // The inverse functions of a fluid: damped Newton iterations with difference quotients.
 
 #include <cmath>
+#include <numeric>
 
 #include "fluids/model/fluid.h"
 
@@ -113,12 +114,20 @@ GasState TKm::FindStatePH(double h, double p) const {
 }
 
 GasState TKm::SolveState(Caloric caloric, double target, double p, StateSearch search) const {
-    const GasState state = IterateState(caloric, target, p, search);
+    GasState state = IterateState(caloric, target, p, search);
     if (!std::isnan(state.T)) return state;
 
     // Long steps can go astray in the dense gas above the critical point.
     search.startTemperature = GetCritTemperature();
     search.damping = {0.1, 31};
+    state = IterateState(caloric, target, p, search);
+    if (!std::isnan(state.T) || !(p > GetCritPressure())) return state;
+
+    // Above pc a compressed liquid lies far from any gas: the search begins in the liquid, on the
+    // isobar, halfway between the lowest temperature of the model and Tc.
+    search.startTemperature = std::midpoint(GetTMin(), GetCritTemperature());
+    search.startVolume = GetVolume(search.startTemperature, p);
+    if (std::isnan(search.startVolume)) return state;
     return IterateState(caloric, target, p, search);
 }
 
@@ -126,7 +135,7 @@ GasState TKm::IterateState(Caloric caloric, double target, double p,
                            const StateSearch& search) const {
     const Property property = Of(caloric);
     double T = search.startTemperature;
-    double v = GasConstant() * T / p;
+    double v = std::isnan(search.startVolume) ? GasConstant() * T / p : search.startVolume;
     const double volumeTolerance = RelativeTolerance * v;
 
     for (int pass = 0; pass < MaxPasses; ++pass) {

@@ -303,6 +303,36 @@ TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
     }
 }
 
+// A compressed liquid that one door gives, every other finds again from its own pair of values.
+// A blend's equation has breaks in T, where an isobar folds back by a few tenths of a kelvin and
+// two temperatures share an enthalpy. Water is taken from its freezing point up: near its density
+// maximum its entropy hardly depends on the volume.
+TEST_P(EveryFluid, EveryDoorFindsTheSameCompressedLiquid) {
+    constexpr double Freezing = 273.16;  // K, of water
+    const double pc = fluid.GetCritPressure(), dT = hasGlide ? 0.5 : 0.02;
+    const double coldest = GetParam() == "R718" ? Freezing : fluid.GetTMin();
+    for (int i = 1; i < 30; ++i) {
+        const double T = std::lerp(coldest, Tc, i / 30.0);
+        for (const double p : {1.01 * pc, 1.5 * pc, 2.5 * pc}) {
+            const double v = fluid.GetVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
+            const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
+            EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 1e-3 * v);
+            EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, dT);
+            EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, dT);
+            double foundT, foundV;
+            fluid.FindStatePH(h, p, foundT, foundV);
+            EXPECT_NEAR(foundT, T, dT);
+            EXPECT_NEAR(foundV, v, 1e-3 * v);
+            fluid.FindStatePS(s, p, foundT, foundV);
+            EXPECT_NEAR(foundT, T, dT);
+            EXPECT_NEAR(foundV, v, 1e-3 * v);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 // A liquid warmed at constant volume takes up heat. Beside a pole an equation can give a root whose
 // pressure falls with the volume, and which gives off heat when warmed.
 TEST_P(EveryFluid, ALiquidHasAPositiveHeatCapacity) {
