@@ -236,24 +236,27 @@ double TKm::GetVolumeTS(double T, double s) {
     constexpr double LiquidStep = 1e-5;  // relative; a liquid is stiff
     const double vc = GetCritVolume(), Tc = GetCritTemperature();
 
+    // The step of the difference quotient is also the tolerance of the volume.
+    const auto search = [&](double v, double step) {
+        for (int pass = 0; pass < PassLimit; ++pass) {
+            const double value = GetEntropy(T, v);
+            const bool entropyMet = std::abs(s - value) <= Tolerance;
+            if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
+
+            const double slope = (GetEntropy(T, v + step) - value) / step;
+            const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
+            v += VeryCautious(pass) * dv;
+            if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
+        }
+        return Undefined;
+    };
+    const double vg = T < Tc ? GetSatVapourVolume(T) : Undefined;
+    const double v = search(T < 0.95 * Tc ? vg : vc, 0.001 * vc);
     // Below the saturated vapour's entropy lie the wet states and the compressed liquids, which
     // the search finds from the saturated liquid.
-    const double vg = T < Tc ? GetSatVapourVolume(T) : Undefined;
-    const bool liquidSide = s < GetEntropy(T, vg);
-    const double vapourStart = T < 0.95 * Tc ? vg : vc;
-    double v = liquidSide ? GetSatLiquidVolume(T) : vapourStart;
-    const double step = liquidSide ? LiquidStep * v : 0.001 * vc;  // also the tolerance
-    for (int pass = 0; pass < PassLimit; ++pass) {
-        const double value = GetEntropy(T, v);
-        const bool entropyMet = std::abs(s - value) <= Tolerance;
-        if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
-
-        const double slope = (GetEntropy(T, v + step) - value) / step;
-        const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
-        v += VeryCautious(pass) * dv;
-        if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
-    }
-    return Undefined;
+    if (!std::isnan(v) || !(s < GetEntropy(T, vg))) return v;
+    const double vl = GetSatLiquidVolume(T);
+    return search(vl, LiquidStep * vl);
 }
 
 // The root of an isotherm whose pressure follows from it. By Maxwell's relation the entropy's slope
