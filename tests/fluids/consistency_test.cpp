@@ -472,9 +472,12 @@ TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
 }
 
 // For a fluid of one component no single phase has the volume, the entropy or the enthalpy of a
-// two-phase state, whichever two of them and of T and p are given.
+// two-phase state, whichever two of them and of T and p are given: neither a vapour nor, with a
+// little vapour, a compressed liquid.
 TEST_P(EveryFluid, NoSinglePhaseHasTheValuesOfATwoPhaseState) {
     if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
+    std::vector<double> qualities{0.01, 0.02};
+    for (int k = 1; k < 20; ++k) qualities.push_back(k / 20.0);
     for (int i = 0; i < 60; ++i) {
         const double T = std::lerp(0.6 * Tc, 0.97 * Tc, i / 59.0);
         const double p = fluid.GetSatPressure(T), vg = fluid.GetVolume(T, p);
@@ -482,8 +485,7 @@ TEST_P(EveryFluid, NoSinglePhaseHasTheValuesOfATwoPhaseState) {
         const double hl = fluid.GetSatLiquidEnthalpy(T), sl = fluid.GetSatLiquidEntropy(T);
         const double hg = fluid.GetEnthalpy(T, vg), sg = fluid.GetEntropy(T, vg);
         if (T < fluid.GetTMin() || !AllValuesValid({p, vg, vl, hl, sl, hg, sg})) continue;
-        for (int k = 1; k < 20; ++k) {
-            const double q = k / 20.0;
+        for (const double q : qualities) {
             const double v = std::lerp(vl, vg, q), h = std::lerp(hl, hg, q);
             const double s = std::lerp(sl, sg, q);
             SCOPED_TRACE(testing::Message() << T << " K, quality " << q);
