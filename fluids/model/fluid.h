@@ -119,6 +119,7 @@ protected:
         Damping damping;
         double tolerance;  // of the enthalpy or the entropy
         bool restartsNegativeVolume = false;
+        double startVolume = Undefined;  // m³/kg; the ideal gas's at the start where Undefined
     };
 
     static constexpr double TemperatureStep = 0.05;   // of a difference quotient, K
@@ -158,9 +159,9 @@ protected:
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
     /// stable, that is p > 0 and (∂p/∂v)_T < 0, with cv > 0 and, denser than the critical point,
     /// where the poles of an equation lie, also cp ≥ cv, a real speed of sound and an enthalpy
-    /// within the fluid's range. A liquid is not IsTooLightForLiquid. A gas also has
-    /// (∂p/∂T)_v > 0 and, below Tc and up to its GasPressureLimit, lies on the thin side of the
-    /// critical volume, where a vapour is; above that pressure it is a dense fluid, as a liquid. At
+    /// within the fluid's range. A liquid is not IsNoLiquid. A gas also has (∂p/∂T)_v > 0 and,
+    /// below Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where
+    /// a vapour is; above that pressure a dense one is a compressed liquid, and not IsNoLiquid. At
     /// a fitted dew pressure it condenses when cooled at constant volume, and lies on the vapour's
     /// branch of a loop of its isotherm, or well above the critical volume where there is none.
     /// Where the pressure or the temperature was sought, not given, the gas below Tc and pc does
@@ -170,9 +171,10 @@ protected:
     /// this test alone; those that seek T ask for the gas side.
     bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const;
 
-    /// Whether v is too light for a liquid at T and p: where the liquid is stretched below the
-    /// dew pressure, lighter than the critical point; the equation's own liquid root otherwise.
-    virtual bool IsTooLightForLiquid(double T, double p, double v) const {
+    /// Whether v is no liquid at T and p: where the liquid is stretched below the dew pressure,
+    /// lighter than the critical point; the equation's own liquid root otherwise. A fluid whose
+    /// liquid is fitted also holds the root to that liquid.
+    virtual bool IsNoLiquid(double T, double p, double v) const {
         return v > GetCritVolume() && p < DewPressure(T);
     }
 

@@ -1,6 +1,7 @@
 // The inverse functions of a fluid: damped Newton iterations with difference quotients.
 
 #include <cmath>
+#include <numeric>
 
 #include "fluids/model/fluid.h"
 
@@ -77,11 +78,12 @@ double TKm::SolveVolume(double T, double p, const VolumeSearch& search, Side sid
         const double dv = relativeStep * v;
         const double slope = (GetPressure(T, v + dv) - p - f) / dv;
         const bool pressureMet = std::abs(f / p) < RelativeTolerance;
-        // The slopes at v are those of the root, within the tolerance.
+        // The slopes at v are those of the root, within the tolerance. The root is judged at the
+        // pressure asked for, which decides the side of the critical pressure.
         const auto accept = [&](double root) {
             const double dT = SmoothStep(T, TemperatureStep);
             const double dpdT = (GetPressure(T + dT, v) - p - f) / dT;
-            const StateSlopes slopes{.p = p + f, .dpdv = slope, .dpdT = dpdT};
+            const StateSlopes slopes{.p = p, .dpdv = slope, .dpdT = dpdT};
             return IsStateOf(side, T, root, slopes, Sought::Volume) ? root : Undefined;
         };
 
@@ -119,12 +121,20 @@ GasState TKm::FindStatePH(double h, double p) const {
 }
 
 GasState TKm::SolveState(Caloric caloric, double target, double p, StateSearch search) const {
-    const GasState state = IterateState(caloric, target, p, search);
+    GasState state = IterateState(caloric, target, p, search);
     if (!std::isnan(state.T)) return state;
 
     // Long steps can go astray in the dense gas above the critical point.
     search.startTemperature = GetCritTemperature();
     search.damping = {0.1, 31};
+    state = IterateState(caloric, target, p, search);
+    if (!std::isnan(state.T) || !(p > GetCritPressure())) return state;
+
+    // Above pc a compressed liquid lies far from any gas: the search begins in the liquid, on the
+    // isobar, halfway between the lowest temperature of the model and Tc.
+    search.startTemperature = std::midpoint(GetTMin(), GetCritTemperature());
+    search.startVolume = GetVolume(search.startTemperature, p);
+    if (std::isnan(search.startVolume)) return state;
     return IterateState(caloric, target, p, search);
 }
 
@@ -132,7 +142,7 @@ GasState TKm::IterateState(Caloric caloric, double target, double p,
                            const StateSearch& search) const {
     const Property property = Of(caloric);
     double T = search.startTemperature;
-    double v = GasConstant() * T / p;
+    double v = std::isnan(search.startVolume) ? GasConstant() * T / p : search.startVolume;
     const double volumeTolerance = RelativeTolerance * v;
 
     for (int pass = 0; pass < MaxPasses; ++pass) {
@@ -235,22 +245,31 @@ double TKm::AcceptTemperature(Caloric caloric, double T, double v, double slope)
 
 double TKm::GetVolumeTS(double T, double s) {
     constexpr int PassLimit = 50;
-    constexpr double Tolerance = 0.1;  // J/(kg K)
-    const double vc = GetCritVolume();
-    const double step = 0.001 * vc;  // also the tolerance
+    constexpr double Tolerance = 0.1;    // J/(kg K)
+    constexpr double LiquidStep = 1e-5;  // relative; a liquid is stiff
+    const double vc = GetCritVolume(), Tc = GetCritTemperature();
 
-    double v = T < 0.95 * GetCritTemperature() ? GetSatVapourVolume(T) : vc;
-    for (int pass = 0; pass < PassLimit; ++pass) {
-        const double value = GetEntropy(T, v);
-        const bool entropyMet = std::abs(s - value) <= Tolerance;
-        if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
+    // The step of the difference quotient is also the tolerance of the volume.
+    const auto search = [&](double v, double step) {
+        for (int pass = 0; pass < PassLimit; ++pass) {
+            const double value = GetEntropy(T, v);
+            const bool entropyMet = std::abs(s - value) <= Tolerance;
+            if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
 
-        const double slope = (GetEntropy(T, v + step) - value) / step;
-        const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
-        v += VeryCautious(pass) * dv;
-        if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
-    }
-    return Undefined;
+            const double slope = (GetEntropy(T, v + step) - value) / step;
+            const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
+            v += VeryCautious(pass) * dv;
+            if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
+        }
+        return Undefined;
+    };
+    const double vg = T < Tc ? GetSatVapourVolume(T) : Undefined;
+    const double v = search(T < 0.95 * Tc ? vg : vc, 0.001 * vc);
+    // Below the saturated vapour's entropy lie the wet states and the compressed liquids, which
+    // the search finds from the saturated liquid.
+    if (!std::isnan(v) || !(s < GetEntropy(T, vg))) return v;
+    const double vl = GetSatLiquidVolume(T);
+    return search(vl, LiquidStep * vl);
 }
 
 // The root of an isotherm whose pressure follows from it. By Maxwell's relation the entropy's slope

@@ -44,13 +44,18 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     const bool soughtTemperature = sought == Sought::Temperature;
     if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding)) return false;
     if (!HasStateQuantities(side, T, v, slopes)) return false;
-    if (side == Side::Liquid) return !IsTooLightForLiquid(T, p, v);
+    if (side == Side::Liquid) return !IsNoLiquid(T, p, v);
 
     if (!(slopes.dpdT > 0)) return false;
     if (T >= GetCritTemperature()) return true;
-    const double vc = GetCritVolume();
-    const bool belowCritical = p < GetCritPressure();
-    if (v <= vc && (belowCritical || p <= (1 + PressureMargin) * GasPressureLimit(T))) return false;
+    const double vc = GetCritVolume(), pc = GetCritPressure();
+    const bool belowCritical = p < pc;
+    // A vapour at a fitted dew pressure above pc is the vapour also where the pressure of its root
+    // misses the dew pressure by the margin. Above that and above pc the dense fluid is a liquid.
+    const double limit = GasPressureLimit(T);
+    const bool nearLimit = sought != Sought::Volume && limit > pc;
+    const double vapourUpTo = nearLimit ? (1 + PressureMargin) * limit : limit;
+    if (v <= vc && (belowCritical || p <= vapourUpTo || IsNoLiquid(T, p, v))) return false;
     if (sought != Sought::Volume && belowCritical && Condenses(T, p)) return false;
     if (v >= FarFromCritical * vc) return true;
 

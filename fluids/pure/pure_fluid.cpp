@@ -1,5 +1,7 @@
 #include "fluids/pure/pure_fluid.h"
 
+#include <cmath>
+
 namespace tarvone {
 namespace {
 
@@ -19,11 +21,35 @@ double PureFluid::GetLiquidVolume(double T, double p) const {
 
 // Compression makes a liquid denser: a root much lighter than the saturated liquid is the vapour's,
 // or the equation's far outside its range. Below the vapour pressure, where the liquid is
-// stretched, it is still denser than the critical point.
-bool PureFluid::IsTooLightForLiquid(double T, double p, double v) const {
+// stretched, it is still denser than the critical point. Where an equation of state is not meant
+// for the liquid, or the root lies beyond one of its poles, the root's energy shows it: a liquid
+// lies close to the saturated liquid in enthalpy, and compression lowers its entropy.
+bool PureFluid::IsNoLiquid(double T, double p, double v) const {
     constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
-    const bool compressed = p >= (1 - PressureMargin) * VapourPressure(T);
-    return !(v <= (compressed ? FitAllowance * LiquidVolume(T) : GetCritVolume()));
+    const double psat = VapourPressure(T), vl = LiquidVolume(T);
+    const bool compressed = p >= (1 - PressureMargin) * psat;
+    if (!(v <= (compressed ? FitAllowance * vl : GetCritVolume()))) return true;
+    return !IsNearSaturatedLiquid(T, p, v, compressed);
+}
+
+// h' and s' follow from the saturated vapour and Clapeyron's heat of evaporation, as everywhere.
+// Compression changes the enthalpy by the integral of v (1 - T β) dp: a few times v' p, the more
+// the nearer Tc, where the liquid expands most when heated. The entropy's tolerance covers the
+// difference of the equation and the fits at the saturated liquid, which grows near Tc, and lies
+// well below the entropy of a wet state of one per cent vapour.
+bool PureFluid::IsNearSaturatedLiquid(double T, double p, double v, bool compressed) const {
+    constexpr double HeatShare = 0.05;      // of the heat of evaporation
+    constexpr double CompressionWork = 3;   // of v' p
+    constexpr double EntropyShare = 0.005;  // of r / T
+    constexpr double EntropyWork = 0.05;    // of v' p / T at the vapour pressure
+    const double psat = VapourPressure(T), vl = LiquidVolume(T);
+    const double vg = GetVolume(T, psat);
+    const double r = T * GetSatPressureSlope(T) * (vg - vl);
+    const double hl = GetEnthalpy(T, vg) - r, sl = GetEntropy(T, vg) - r / T;
+    const double h = GetEnthalpy(T, v);
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+    if (!(r > 0 && std::abs(h - hl) <= HeatShare * r + CompressionWork * vl * p)) return false;
+    return !compressed || GetEntropy(T, v) <= sl + (EntropyShare * r + EntropyWork * vl * psat) / T;
 }
 
 double PureFluid::GasTransport(const GasTransportFit& fit, double T, double p) const {

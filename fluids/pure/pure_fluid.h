@@ -21,7 +21,7 @@ public:
 
 protected:
     double DewPressure(double T) const final { return VapourPressure(T); }
-    bool IsTooLightForLiquid(double T, double p, double v) const final;
+    bool IsNoLiquid(double T, double p, double v) const final;
     double GasPressureLimit(double T) const final {
         return std::max(GetCritPressure(), VapourPressure(T));
     }
@@ -42,6 +42,7 @@ protected:
     double CriticalDistance(double T) const { return std::cbrt(Positive(1 - Reduced(T))); }
 
 private:
+    bool IsNearSaturatedLiquid(double T, double p, double v, bool compressed) const;
     double GasTransport(const GasTransportFit& fit, double T, double p) const;
     double LiquidTransport(TransportFit fit, double T) const;
 

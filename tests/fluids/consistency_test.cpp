@@ -181,9 +181,10 @@ TEST_P(EveryFluid, SaturatedVapourStaysApartFromTheLiquidUpToTheCriticalPoint) {
         const double p = fluid.GetSatPressure(T), vg = fluid.GetSatVapourVolume(T);
         const double vl = fluid.GetSatLiquidVolume(T), r = fluid.GetHeatOfEvaporation(T);
         SCOPED_TRACE(testing::Message() << "Tc - " << Tc - T << " K");
-        // The door gives a vapour at the dew pressure, on the thin side of the critical point.
+        // The saturated vapour is a stable state at the dew pressure, on the vapour's side.
         if (IsAvailable(vg)) {
             EXPECT_NEAR(fluid.GetPressure(T, vg), p, 1e-3 * p);
+            EXPECT_GT(fluid.GetPressure(T, 0.999 * vg), fluid.GetPressure(T, vg));
             EXPECT_GT(vg, fluid.GetCritVolume());
         }
         if (AllValuesValid({vg, vl})) {
@@ -293,6 +294,99 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
         const double stretched = fluid.GetLiquidVolume(T, 0.5 * fluid.GetSatPressure(T));
         if (IsAvailable(stretched)) {
             EXPECT_LT(stretched, fluid.GetCritVolume()) << T << " K";
+        }
+    }
+}
+
+// Below Tc a dense state is a compressed liquid, whichever door gives it: the liquid's at any
+// pressure from the bubble point up, the gas's above pc. Compression makes it denser than the
+// saturated liquid, and changes its enthalpy by little more than the work of compression, except
+// near Tc. A root beyond a pole of the equation, or of an equation not meant for the liquid, is
+// lighter or lies far from h'.
+TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
+    if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
+    const double pc = fluid.GetCritPressure();
+    for (int i = 0; i < 60; ++i) {
+        const double T = std::lerp(fluid.GetTMin(), Tc, i / 60.0);
+        const double vl = fluid.GetSatLiquidVolume(T), hl = fluid.GetSatLiquidEnthalpy(T);
+        const double r = fluid.GetHeatOfEvaporation(T), bubble = fluid.GetBubblePressure(T);
+        if (!AllValuesValid({vl, hl, r, bubble})) continue;
+        for (int j = 0; j <= 30; ++j) {
+            const double p = bubble * std::pow(3 * pc / bubble, j / 30.0);
+            for (const double v :
+                 {fluid.GetLiquidVolume(T, p), p > pc ? fluid.GetVolume(T, p) : NAValue}) {
+                if (!IsAvailable(v)) continue;
+                SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
+                EXPECT_LE(v, 1.05 * vl);
+                EXPECT_NEAR(fluid.GetEnthalpy(T, v), hl, 0.1 * r + 3 * vl * p);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A compressed liquid that one door gives, every other finds again from its own pair of values.
+// A blend's equation has breaks in T, where an isobar folds back by a few tenths of a kelvin and
+// two temperatures share an enthalpy. Water is taken from its freezing point up: near its density
+// maximum its entropy hardly depends on the volume.
+TEST_P(EveryFluid, EveryDoorFindsTheSameCompressedLiquid) {
+    constexpr double Freezing = 273.16;  // K, of water
+    const double pc = fluid.GetCritPressure(), dT = hasGlide ? 0.5 : 0.02;
+    const double coldest = GetParam() == "R718" ? Freezing : fluid.GetTMin();
+    for (int i = 1; i < 30; ++i) {
+        const double T = std::lerp(coldest, Tc, i / 30.0);
+        for (const double p : {1.01 * pc, 1.5 * pc, 2.5 * pc}) {
+            const double v = fluid.GetVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
+            const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
+            EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 1e-3 * v);
+            EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, dT);
+            EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, dT);
+            double foundT, foundV;
+            fluid.FindStatePH(h, p, foundT, foundV);
+            EXPECT_NEAR(foundT, T, dT);
+            EXPECT_NEAR(foundV, v, 1e-3 * v);
+            fluid.FindStatePS(s, p, foundT, foundV);
+            EXPECT_NEAR(foundT, T, dT);
+            EXPECT_NEAR(foundV, v, 1e-3 * v);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A liquid warmed at constant volume takes up heat. Beside a pole an equation can give a root whose
+// pressure falls with the volume, and which gives off heat when warmed.
+TEST_P(EveryFluid, ALiquidHasAPositiveHeatCapacity) {
+    if (hasGlide) return;        // a blend's equation has breaks in T, which a difference may cross
+    constexpr double dT = 0.05;  // K
+    for (int i = 0; i < 60; ++i) {
+        const double T = std::lerp(fluid.GetTMin(), Tc, i / 60.0);
+        const double bubble = fluid.GetBubblePressure(T);
+        if (!IsAvailable(bubble)) continue;
+        for (int j = 0; j <= 30; ++j) {
+            const double p = bubble * std::pow(3 * fluid.GetCritPressure() / bubble, j / 30.0);
+            const double v = fluid.GetLiquidVolume(T, p);
+            if (!IsAvailable(v)) continue;
+            const double dpdT = (fluid.GetPressure(T + dT, v) - fluid.GetPressure(T, v)) / dT;
+            const double cv =
+                (fluid.GetEnthalpy(T + dT, v) - fluid.GetEnthalpy(T, v)) / dT - v * dpdT;
+            ASSERT_GT(cv, 0) << T << " K, " << p << " Pa, " << v << " m³/kg";
+        }
+    }
+}
+
+// Just above pc, below Tc, there is the dense fluid that lies a little higher up.
+TEST_P(EveryFluid, JustAboveTheCriticalPressureIsTheDenseFluid) {
+    const double pc = fluid.GetCritPressure();
+    for (int i = 0; i < 100; ++i) {
+        const double T = std::lerp(std::max(0.7 * Tc, fluid.GetTMin()), Tc, i / 100.0);
+        const double above = fluid.GetVolume(T, 1.002 * pc);
+        if (!IsAvailable(above)) continue;
+        for (const double p : {1.00001 * pc, 1.0003 * pc, 1.0009 * pc}) {
+            const double v = fluid.GetVolume(T, p);
+            ASSERT_TRUE(IsAvailable(v)) << T << " K, " << p << " Pa";
+            EXPECT_GT(v, above);
         }
     }
 }
@@ -428,9 +522,12 @@ TEST_P(EveryFluid, HeatCapacitiesHaveNoSpikes) {
 }
 
 // For a fluid of one component no single phase has the volume, the entropy or the enthalpy of a
-// two-phase state, whichever two of them and of T and p are given.
+// two-phase state, whichever two of them and of T and p are given: neither a vapour nor, with a
+// little vapour, a compressed liquid.
 TEST_P(EveryFluid, NoSinglePhaseHasTheValuesOfATwoPhaseState) {
     if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
+    std::vector<double> qualities{0.01, 0.02};
+    for (int k = 1; k < 20; ++k) qualities.push_back(k / 20.0);
     for (int i = 0; i < 60; ++i) {
         const double T = std::lerp(0.6 * Tc, 0.97 * Tc, i / 59.0);
         const double p = fluid.GetSatPressure(T), vg = fluid.GetVolume(T, p);
@@ -438,8 +535,7 @@ TEST_P(EveryFluid, NoSinglePhaseHasTheValuesOfATwoPhaseState) {
         const double hl = fluid.GetSatLiquidEnthalpy(T), sl = fluid.GetSatLiquidEntropy(T);
         const double hg = fluid.GetEnthalpy(T, vg), sg = fluid.GetEntropy(T, vg);
         if (T < fluid.GetTMin() || !AllValuesValid({p, vg, vl, hl, sl, hg, sg})) continue;
-        for (int k = 1; k < 20; ++k) {
-            const double q = k / 20.0;
+        for (const double q : qualities) {
             const double v = std::lerp(vl, vg, q), h = std::lerp(hl, hg, q);
             const double s = std::lerp(sl, sg, q);
             SCOPED_TRACE(testing::Message() << T << " K, quality " << q);

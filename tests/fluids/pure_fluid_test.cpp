@@ -66,9 +66,12 @@ TEST(PureFluid, DenseGasDoesNotLeadToAFalseRoot) {
     EXPECT_NEAR(ammonia.GetTemperaturePV(ammonia.GetVolume(413, 120.5e5), 120.5e5), 413, 0.01);
 }
 
-// These equations hold in the liquid, which the diagrams draw with them.
+// These equations hold in the liquid, which the diagrams draw with them. Ammonia's gives a
+// liquid's volume, but its enthalpy lies far below the saturated liquid's: no state.
 TEST(PureFluid, SomeEquationsGiveCompressedLiquids) {
-    for (const auto& [rNumber, T] : {std::pair("R744", 270.0), std::pair("R717", 300.0),
+    TRefrigerant ammonia = Fluid("R717");
+    EXPECT_EQ(ammonia.GetLiquidVolume(300, 2 * ammonia.GetSatPressure(300)), NAValue);
+    for (const auto& [rNumber, T] : {std::pair("R744", 270.0), std::pair("R600a", 300.0),
                                      std::pair("R290", 300.0), std::pair("R718", 400.0)}) {
         TRefrigerant fluid = Fluid(rNumber);
         const double vl = fluid.GetSatLiquidVolume(T);
