@@ -71,6 +71,17 @@ void DocumentArea::CloseActiveDocument() {
     if (QMdiSubWindow* frame = currentSubWindow()) frame->close();
 }
 
+bool DocumentArea::MayCloseAll() {
+    for (QMdiSubWindow* frame : subWindowList()) {
+        auto* document = qobject_cast<DocumentWindow*>(frame->widget());
+        if (!document || !document->HasUnsavedWork()) continue;
+        if (frame->isMinimized()) frame->showNormal();
+        setActiveSubWindow(frame);
+        if (!document->MayClose()) return false;
+    }
+    return true;
+}
+
 void DocumentArea::ArrangeIcons() {
     QPoint bottomLeft(0, viewport()->height());
     for (QMdiSubWindow* frame : subWindowList()) {

@@ -24,6 +24,10 @@ public:
     DocumentWindow* ActiveDocument() const;
 
     void CloseActiveDocument();
+
+    /// Brings each document that holds unsaved work to the front and lets it offer to save. False
+    /// as soon as one is kept open; the others are then left as they are.
+    bool MayCloseAll();
     void ArrangeIcons();
     void MinimizeAll();
 

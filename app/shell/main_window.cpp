@@ -174,8 +174,9 @@ bool TRefrigMain::event(QEvent* event) {
 void TRefrigMain::closeEvent(QCloseEvent* event) {
     const MessageButton answer = MultiLineMessageDlg({"Are you shure you want to exit", "Tarvone?"},
                                                      mtConfirmation, mbYes | mbNo | mbCancel);
-    event->setAccepted(answer == mbYes);
-    if (answer == mbYes) emit Closed();
+    const bool closes = answer == mbYes && area_->MayCloseAll();
+    event->setAccepted(closes);
+    if (closes) emit Closed();
 }
 
 /// Only the menus in the bar have live shortcuts, so those of the other documents are silent.
