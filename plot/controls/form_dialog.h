@@ -51,8 +51,8 @@ protected:
     /// Such a row below the body, which stays in view however far the body is scrolled.
     void AddCommandRow(const std::vector<Command>& commands);
 
-    /// After the content has grown: a shown dialog of `Fit::Screen` grows with it, within the
-    /// screen.
+    /// After the content has changed: a shown dialog of `Fit::Screen` takes the size that it now
+    /// asks for, within the screen. Widgets that the body gained since it was shown count.
     void FitContent();
 
     void showEvent(QShowEvent* event) override;

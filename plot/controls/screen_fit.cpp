@@ -80,8 +80,7 @@ QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent) {
 }
 
 void FitIntoScreen(QWidget& window) {
-    const QSize size =
-        ScreenFittingSize(window).expandedTo(window.size()).boundedTo(FreeArea(window).size());
+    const QSize size = ScreenFittingSize(window);
     PlaceInScreen(window, QRect(window.geometry().center() - Half(size), size));
 }
 
