@@ -1,5 +1,7 @@
 #include "app/shell/document_area.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -46,9 +48,8 @@ QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
     addSubWindow(frame);
     frame->resize(frame->sizeHint());
     connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (!(before & ~now & Qt::WindowMinimized)) return;
-                allMinimized_ = false;
+            [this](Qt::WindowStates /*before*/, Qt::WindowStates now) {
+                if (!(now & Qt::WindowMinimized)) allMinimized_ = false;
                 emit ActiveDocumentChanged();
             });
     allMinimized_ = false;
@@ -95,10 +96,19 @@ void DocumentArea::ArrangeIcons() {
 }
 
 void DocumentArea::MinimizeAll() {
+    // Otherwise minimizing a maximized document activates another one, maximized, which may be one
+    // that was minimized just before.
+    setOption(DontMaximizeSubWindowOnActivation);
     QList<QMdiSubWindow*> frames = subWindowList();
     while (!frames.isEmpty()) frames.takeLast()->showMinimized();
+    setOption(DontMaximizeSubWindowOnActivation, false);
     allMinimized_ = true;
     emit ActiveDocumentChanged();
+}
+
+bool DocumentArea::AllMinimized() const {
+    const QList<QMdiSubWindow*> frames = subWindowList();
+    return allMinimized_ && std::ranges::all_of(frames, &QMdiSubWindow::isMinimized);
 }
 
 void DocumentArea::ListDocuments(QActionGroup& list) {
