@@ -2,7 +2,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -107,6 +109,27 @@ void ExpectWholeTexts(QDialog& dialog) {
         if (!box->isVisibleTo(&dialog)) continue;
         const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
         EXPECT_GT(box->width(), textWidth) << box->objectName().toStdString();
+    }
+}
+
+/// On a screen too small for the dialog, neither a click on a tab nor Ctrl+Tab scrolls the tabs
+/// and the new page's first field out of view.
+TEST_F(CycleInput, ATabLeavesTheTabsInViewOnASmallScreen) {
+    auto& body = Child<QScrollArea>(dialog);
+    const auto expectInView = [&](const QWidget& widget) {
+        const QRect shown(widget.mapTo(body.viewport(), QPoint()), widget.size());
+        EXPECT_TRUE(body.viewport()->rect().contains(shown)) << widget.objectName().toStdString();
+    };
+    dialog.resize(dialog.width(), dialog.height() / 2);
+    QApplication::processEvents();
+    ASSERT_GT(body.verticalScrollBar()->maximum(), 0);
+    QTabBar& tabs = *pages.tabBar();
+    for (const int page : {1, 2, 0, 3}) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(page).center());
+        expectInView(tabs);
+        expectInView(*QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        expectInView(tabs);
     }
 }
 
