@@ -1,8 +1,12 @@
 // The commands of TPlotSurface that print, export, save and load.
 
+#include <chrono>
+
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/application.h"
 #include "platform/common_dialogs.h"
@@ -32,8 +36,19 @@ public:
         adjustSize();
         move(screen()->availableGeometry().center() - rect().center());
         show();
+        // The window manager maps the window some time after show(), and what is painted before
+        // is lost; the print then keeps the event loop from painting it at all.
+        const QDeadlineTimer deadline(MappingWait);
+        while (!windowHandle()->isExposed() && !deadline.hasExpired()) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, MappingStep);
+        }
+        repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+
+private:
+    static constexpr auto MappingWait = std::chrono::seconds(2);
+    static constexpr int MappingStep = 20;  // ms
 };
 
 }  // namespace
