@@ -114,7 +114,9 @@ bool DocumentArea::AllMinimized() const {
 void DocumentArea::ListDocuments(QActionGroup& list) {
     int number = 0;
     for (QMdiSubWindow* frame : subWindowList()) {
-        QAction* action = list.addAction(QString("&%1 %2").arg(++number).arg(frame->windowTitle()));
+        // Only the first nine have a digit of their own: "&10" would share the key 1.
+        const QString key = ++number < 10 ? QString("&%1").arg(number) : QString::number(number);
+        QAction* action = list.addAction(key + ' ' + frame->windowTitle());
         action->setCheckable(true);
         action->setChecked(frame == currentSubWindow());
         connect(action, &QAction::triggered, frame, [this, frame] {

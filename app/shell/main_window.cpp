@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include "app/common/credits.h"
@@ -140,8 +141,13 @@ bool TRefrigMain::ShowAndFill(std::unique_ptr<DocumentWindow> document,
     if (QAction* wysiwyg = document->ToolAction(Tool::Wysiwyg)) {
         connect(wysiwyg, &QAction::toggled, this, &TRefrigMain::UpdateToolBar);
     }
+    // The area would bring its next window to the front, not the one that the user was in.
+    const QPointer<QMdiSubWindow> previous = area_->currentSubWindow();
     QMdiSubWindow& frame = area_->Add(std::move(document));
-    auto closeUnfilled = qScopeGuard([&frame] { frame.close(); });
+    auto closeUnfilled = qScopeGuard([&] {
+        frame.close();
+        if (previous) area_->setActiveSubWindow(previous);
+    });
     if (!fill()) return false;
     closeUnfilled.dismiss();
     UpdateToolBar();

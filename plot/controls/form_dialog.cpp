@@ -71,7 +71,7 @@ void FormDialog::setVisible(bool visible) {
     if (visible && !testAttribute(Qt::WA_WState_Created)) PutButtonsLastInTabOrder();
     if (visible && fit_ == Fit::Screen && layout()->sizeConstraint() == QLayout::SetFixedSize) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMinimumSize({});
+        setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         followsContent_ = true;
     }

@@ -191,6 +191,32 @@ TEST_F(MainWindowTest, MinimizeAllPutsAwayEveryDocumentUntilOneComesBack) {
     }
 }
 
+TEST_F(MainWindowTest, ADocumentThatIsNotFilledLeavesTheOneInFrontThere) {
+    for (int i = 0; i < 3; ++i) Open(ToolbarKind::LogPh);
+    Child<QMdiArea>(window).setActiveSubWindow(Frames()[1]);
+    window.OpenDocument<Probe>([](Probe&) { return false; }, ToolbarKind::Ix);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frames().size(), 3);
+    EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), Frames()[1]);
+}
+
+TEST_F(MainWindowTest, TheWindowMenuGivesNoTwoDocumentsTheSameKey) {
+    for (int i = 0; i < 11; ++i) Open(ToolbarKind::SatTable);
+    QMenu& menu = *MenuAction(window, "Window").menu();
+    emit menu.aboutToShow();
+    QList<QKeySequence> keys;
+    for (const QAction* action : menu.actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(key)) << action->text().toStdString();
+        keys << key;
+    }
+    MenuAction(window, "Window>1 Probe").trigger();
+    EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), Frames()[0]);
+    MenuAction(window, "Window>10 Probe").trigger();
+    EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), Frames()[9]);
+}
+
 TEST_F(MainWindowTest, ADocumentHasItsFinalSizeWhileItIsFilled) {
     for (const ToolbarKind kind : {ToolbarKind::LogPh, ToolbarKind::Ix}) {
         QSize size;

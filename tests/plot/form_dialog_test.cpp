@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,6 +43,36 @@ public:
     bool Scrolls(Qt::Orientation orientation) const { return Bar(orientation).maximum() > 0; }
 
     QWidget* content = new QWidget;
+};
+
+/// Collects what Qt warns of while it lives, which the tests otherwise keep quiet.
+class Warnings {
+public:
+    Warnings() {
+        quieting = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+            if (quieting) quieting(category);
+            if (qstrcmp(category->categoryName(), "default") == 0) {
+                category->setEnabled(QtWarningMsg, true);
+            }
+        });
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& /*where*/, const QString& text) {
+                if (type == QtWarningMsg) texts << text;
+            });
+    }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    ~Warnings() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::installFilter(quieting);
+        texts.clear();
+    }
+
+    static inline QStringList texts;
+
+private:
+    static inline QLoggingCategory::CategoryFilter quieting = nullptr;
+    QtMessageHandler previous_;
 };
 
 QSize Screen() {
@@ -95,7 +126,13 @@ TEST(ScreenFit, AFixedSizeFollowsTheContentWithinTheScreen) {
     const User user;
     Block dialog(true);
     dialog.Ask({300, 200});
-    Activate(dialog);
+    {
+        const Warnings warnings;
+        Activate(dialog);
+        // The offscreen platform warns of its own limits, which are no fault of the dialog's.
+        EXPECT_FALSE(Warnings::texts.join('\n').contains("QWidget"))
+            << Warnings::texts.join('\n').toStdString();
+    }
     const QSize opened = dialog.size();
 
     dialog.Ask({400, 300});
