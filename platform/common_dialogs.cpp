@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace tarvone {
 namespace {
@@ -23,10 +25,21 @@ QString Extension(const QString& description) {
     return description.section("*.", -1).remove(')').remove('*');
 }
 
+/// Qt's own size for the dialog is taller than a small or highly scaled screen, which then hides
+/// the name box and the buttons below its edge.
+void FitIntoScreen(QFileDialog& dialog) {
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int border = dialog.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize room =
+        dialog.screen()->availableGeometry().size() - QSize(2 * border, titleBar + border);
+    dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSizeHint()).boundedTo(room));
+}
+
 std::optional<QString> AskFileName(QFileDialog& dialog, const QString& filter) {
     static QString lastDirectory;
     dialog.setNameFilters(Descriptions(filter));
     if (!lastDirectory.isEmpty()) dialog.setDirectory(lastDirectory);
+    FitIntoScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
     QString path = dialog.selectedFiles().value(0);

@@ -25,8 +25,13 @@ void ValueTable::Show(const std::vector<CycleRow>& rows, const CycleRecord* cycl
         value->setFocusPolicy(Qt::NoFocus);
 
         const int column = 2 * (i / rowsPerColumn_);
-        grid_->addWidget(new QLabel(row.caption), i % rowsPerColumn_, column);
+        auto* caption = new QLabel(row.caption);
+        grid_->addWidget(caption, i % rowsPerColumn_, column);
         grid_->addWidget(value, i % rowsPerColumn_, column + 1);
+        // A layout shows the labels that it gains only later, and until then they take no room in
+        // the size that the dialog asks for.
+        caption->show();
+        value->show();
         grid_->setColumnStretch(column + 1, 1);
         ++i;
     }

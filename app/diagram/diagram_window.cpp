@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFileInfo>
 
+#include "platform/application.h"
+#include "plot/controls/message_dialog.h"
 #include "plot/view/plot_container.h"
 #include "plot/view/plot_surface.h"
 
@@ -76,6 +78,7 @@ void DiagramWindow::ShowPlot(PlotModel plot) {
     plot_->Edit() = std::move(plot);
     plot_->DrawPlot();
     hasDiagram_ = true;
+    KeepAsSaved();
 }
 
 std::optional<DiagramWindow::PlotExtraValues> DiagramWindow::LoadPlot() {
@@ -84,6 +87,7 @@ std::optional<DiagramWindow::PlotExtraValues> DiagramWindow::LoadPlot() {
     if (!path) return std::nullopt;
     plotFileName_ = QFileInfo(*path).fileName();
     hasDiagram_ = true;
+    KeepAsSaved();
     return values;
 }
 
@@ -93,8 +97,7 @@ void DiagramWindow::SetLoadedTitle(const QString& title) {
 
 MenuItem DiagramWindow::FileMenu() {
     return MainWindow().FileMenu(
-        {{"&Save Plot...", "Save current plot", [this] { container_->SavePlot(ExtraValues()); },
-          "Ctrl+S"}},
+        {{"&Save Plot...", "Save current plot", [this] { SavePlot(); }, "Ctrl+S"}},
         {
             {"Load Curve...", "Load a curve from an ASCII-file", [this] { plot_->LoadCurve(); }},
             {"Save Curve...", "Save a curve to an ASCII-file", [this] { plot_->SaveCurve(); }},
@@ -183,6 +186,35 @@ MenuItem DiagramWindow::OptionsMenu(const OwnMenuItems& own) {
          [this] { UpdateCoordinates(); }, "F9"},
     };
     return Submenu("&Options", "Misc. functions and options", Joined(own.options, items));
+}
+
+bool DiagramWindow::HasUnsavedWork() const {
+    return hasDiagram_ && plot_->WorkContent() != savedContent_;
+}
+
+bool DiagramWindow::MayClose() {
+    if (!HasUnsavedWork()) return true;
+    switch (MultiLineMessageDlg({"Save the changes to", windowTitle() + "?"}, mtConfirmation,
+                                mbSave | mbDontSave | mbCancel)) {
+        case mbSave: return SavePlot();
+        case mbDontSave: return true;
+        default: return false;
+    }
+}
+
+bool DiagramWindow::SavePlot() {
+    try {
+        if (!container_->SavePlot(ExtraValues())) return false;
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+    KeepAsSaved();
+    return true;
+}
+
+void DiagramWindow::KeepAsSaved() {
+    savedContent_ = plot_->WorkContent();
 }
 
 void DiagramWindow::ChangeCursorIncrement(int change) {

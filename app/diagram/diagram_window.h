@@ -21,6 +21,13 @@ public:
 
     int CursorIncrement() const override;
 
+    /// A cycle, a curve, a text or a format that came after the diagram was built, loaded or last
+    /// saved. Zoom and the page-true mode are no work.
+    bool HasUnsavedWork() const override;
+
+    /// Asks Save, Don't save or Cancel when there is such work.
+    bool MayClose() override;
+
 protected:
     /// What a plot file must hold, beyond the plot, for the readout to work again.
     using PlotExtraValues = std::array<double, 2>;
@@ -67,6 +74,9 @@ private:
     MenuItem FormatMenu(const OwnMenuItems& own);
     MenuItem OptionsMenu(const OwnMenuItems& own);
 
+    /// False on Cancel and after a failure, which has been shown.
+    bool SavePlot();
+    void KeepAsSaved();
     void ChangeCursorIncrement(int change);
     void UpdateCoordinates();
 
@@ -75,7 +85,8 @@ private:
     // Set once the diagram is built or loaded. Before, the plot has provisional axes, whose points
     // are no states of this diagram.
     bool hasDiagram_ = false;
-    QString plotFileName_;  // without its folder
+    QString plotFileName_;     // without its folder
+    QByteArray savedContent_;  // the plot file that holds the diagram as built, loaded or saved
 };
 
 }  // namespace tarvone

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace tarvone {
@@ -32,6 +33,12 @@ void DocumentWindow::AddMenus(const MenuItems& menus) {
 
 void DocumentWindow::AddTool(Tool tool, std::function<void()> handler) {
     BuildAction({.handler = std::move(handler), .tool = tool}, *this);
+}
+
+/// Reached by the frame's close box, File > Close and the tool bar alike: the frame closes only
+/// when its document does.
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    event->setAccepted(MayClose());
 }
 
 }  // namespace tarvone

@@ -26,6 +26,13 @@ public:
     /// The step of the cursor keys that the tool bar shows for a diagram, in pixels.
     virtual int CursorIncrement() const { return 1; }
 
+    /// Whether the document holds work that no file holds.
+    virtual bool HasUnsavedWork() const { return false; }
+
+    /// Offers to save such work first. False when the user keeps the document open, or its save
+    /// has failed.
+    virtual bool MayClose() { return true; }
+
 protected:
     DocumentWindow(Shell& shell, ToolbarKind kind, const QString& caption);
 
@@ -39,6 +46,8 @@ protected:
 
     /// Binds a tool-bar button that has no menu item.
     void AddTool(Tool tool, std::function<void()> handler);
+
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Shell& shell_;

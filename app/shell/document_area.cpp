@@ -1,5 +1,7 @@
 #include "app/shell/document_area.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -46,9 +48,8 @@ QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
     addSubWindow(frame);
     frame->resize(frame->sizeHint());
     connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (!(before & ~now & Qt::WindowMinimized)) return;
-                allMinimized_ = false;
+            [this](Qt::WindowStates /*before*/, Qt::WindowStates now) {
+                if (!(now & Qt::WindowMinimized)) allMinimized_ = false;
                 emit ActiveDocumentChanged();
             });
     allMinimized_ = false;
@@ -71,6 +72,17 @@ void DocumentArea::CloseActiveDocument() {
     if (QMdiSubWindow* frame = currentSubWindow()) frame->close();
 }
 
+bool DocumentArea::MayCloseAll() {
+    for (QMdiSubWindow* frame : subWindowList()) {
+        auto* document = qobject_cast<DocumentWindow*>(frame->widget());
+        if (!document || !document->HasUnsavedWork()) continue;
+        if (frame->isMinimized()) frame->showNormal();
+        setActiveSubWindow(frame);
+        if (!document->MayClose()) return false;
+    }
+    return true;
+}
+
 void DocumentArea::ArrangeIcons() {
     QPoint bottomLeft(0, viewport()->height());
     for (QMdiSubWindow* frame : subWindowList()) {
@@ -84,16 +96,27 @@ void DocumentArea::ArrangeIcons() {
 }
 
 void DocumentArea::MinimizeAll() {
+    // Otherwise minimizing a maximized document activates another one, maximized, which may be one
+    // that was minimized just before.
+    setOption(DontMaximizeSubWindowOnActivation);
     QList<QMdiSubWindow*> frames = subWindowList();
     while (!frames.isEmpty()) frames.takeLast()->showMinimized();
+    setOption(DontMaximizeSubWindowOnActivation, false);
     allMinimized_ = true;
     emit ActiveDocumentChanged();
+}
+
+bool DocumentArea::AllMinimized() const {
+    const QList<QMdiSubWindow*> frames = subWindowList();
+    return allMinimized_ && std::ranges::all_of(frames, &QMdiSubWindow::isMinimized);
 }
 
 void DocumentArea::ListDocuments(QActionGroup& list) {
     int number = 0;
     for (QMdiSubWindow* frame : subWindowList()) {
-        QAction* action = list.addAction(QString("&%1 %2").arg(++number).arg(frame->windowTitle()));
+        // Only the first nine have a digit of their own: "&10" would share the key 1.
+        const QString key = ++number < 10 ? QString("&%1").arg(number) : QString::number(number);
+        QAction* action = list.addAction(key + ' ' + frame->windowTitle());
         action->setCheckable(true);
         action->setChecked(frame == currentSubWindow());
         connect(action, &QAction::triggered, frame, [this, frame] {

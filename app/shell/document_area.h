@@ -24,17 +24,22 @@ public:
     DocumentWindow* ActiveDocument() const;
 
     void CloseActiveDocument();
+
+    /// Brings each document that holds unsaved work to the front and lets it offer to save. False
+    /// as soon as one is kept open; the others are then left as they are.
+    bool MayCloseAll();
     void ArrangeIcons();
     void MinimizeAll();
 
-    /// Whether MinimizeAll has put the documents away, and none has come back since.
-    bool AllMinimized() const { return allMinimized_; }
+    /// Whether MinimizeAll has put the documents away and every one of them is still minimized. A
+    /// document that was shown since does not count as put away again when it is minimized alone.
+    bool AllMinimized() const;
 
     /// Adds an action for each document, which brings that document to the front.
     void ListDocuments(QActionGroup& list);
 
 signals:
-    /// The active document, or AllMinimized, may have changed.
+    /// The active document, or the state of a frame, may have changed.
     void ActiveDocumentChanged();
 
 private:

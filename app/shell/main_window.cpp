@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include "app/common/credits.h"
@@ -140,8 +141,13 @@ bool TRefrigMain::ShowAndFill(std::unique_ptr<DocumentWindow> document,
     if (QAction* wysiwyg = document->ToolAction(Tool::Wysiwyg)) {
         connect(wysiwyg, &QAction::toggled, this, &TRefrigMain::UpdateToolBar);
     }
+    // The area would bring its next window to the front, not the one that the user was in.
+    const QPointer<QMdiSubWindow> previous = area_->currentSubWindow();
     QMdiSubWindow& frame = area_->Add(std::move(document));
-    auto closeUnfilled = qScopeGuard([&frame] { frame.close(); });
+    auto closeUnfilled = qScopeGuard([&] {
+        frame.close();
+        if (previous) area_->setActiveSubWindow(previous);
+    });
     if (!fill()) return false;
     closeUnfilled.dismiss();
     UpdateToolBar();
@@ -174,8 +180,9 @@ bool TRefrigMain::event(QEvent* event) {
 void TRefrigMain::closeEvent(QCloseEvent* event) {
     const MessageButton answer = MultiLineMessageDlg({"Are you shure you want to exit", "Tarvone?"},
                                                      mtConfirmation, mbYes | mbNo | mbCancel);
-    event->setAccepted(answer == mbYes);
-    if (answer == mbYes) emit Closed();
+    const bool closes = answer == mbYes && area_->MayCloseAll();
+    event->setAccepted(closes);
+    if (closes) emit Closed();
 }
 
 /// Only the menus in the bar have live shortcuts, so those of the other documents are silent.

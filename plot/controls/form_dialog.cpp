@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -16,6 +18,11 @@
 #include "plot/controls/screen_fit.h"
 
 namespace tarvone {
+namespace {
+
+constexpr auto ScrollingBodyName = "ScrollingBody";
+
+}  // namespace
 
 FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext, Cancel cancel,
                        Fit fit)
@@ -46,7 +53,9 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext,
         auto* content = new QWidget;
         content->setLayout(body_);
         body_->setContentsMargins({});
-        layout->addWidget(ScrollingBody(content), 1);
+        QWidget* body = ScrollingBody(content);
+        body->setObjectName(ScrollingBodyName);
+        layout->addWidget(body, 1);
     } else {
         layout->addLayout(body_, 1);
     }
@@ -62,7 +71,7 @@ void FormDialog::setVisible(bool visible) {
     if (visible && !testAttribute(Qt::WA_WState_Created)) PutButtonsLastInTabOrder();
     if (visible && fit_ == Fit::Screen && layout()->sizeConstraint() == QLayout::SetFixedSize) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMinimumSize({});
+        setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         followsContent_ = true;
     }
@@ -74,6 +83,10 @@ void FormDialog::showEvent(QShowEvent* event) {
     if (fit_ == Fit::Screen && !event->spontaneous()) {
         resize(ScreenFittingSize(*this));
         adjustPosition(parentWidget());
+        // A dialog that is shown again opens at its top, with its tabs in view.
+        auto* body = findChild<QScrollArea*>(ScrollingBodyName, Qt::FindDirectChildrenOnly);
+        body->horizontalScrollBar()->setValue(0);
+        body->verticalScrollBar()->setValue(0);
     }
     QDialog::showEvent(event);
 }

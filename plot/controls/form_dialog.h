@@ -28,9 +28,12 @@ protected:
     enum class Cancel { Offered, None };
 
     /// How the dialog takes a screen that is too small for it. `Content`: not at all, for the
-    /// small ones. `Screen`: the body scrolls, and the dialog opens at the size that its content
-    /// asks for, as far as the screen allows. A dialog of fixed size then follows its content in
-    /// the same way.
+    /// small ones. `Screen`: the body scrolls, and each showing opens at the top of the body, at
+    /// the size that the content asks for, as far as the screen's free area allows; where the
+    /// height is cut, the width has room for the scroll bar, so that the body scrolls only up and
+    /// down. A subclass that fixes its size (QLayout::SetFixedSize) keeps a size that follows its
+    /// content, at once and without FitContent, larger or smaller, but only within the screen:
+    /// it gives up the fixed minimum and maximum, so that it can scroll and be resized.
     enum class Fit { Content, Screen };
 
     /// There is a Help button unless `helpContext` is 0.
@@ -51,8 +54,8 @@ protected:
     /// Such a row below the body, which stays in view however far the body is scrolled.
     void AddCommandRow(const std::vector<Command>& commands);
 
-    /// After the content has grown: a shown dialog of `Fit::Screen` grows with it, within the
-    /// screen.
+    /// After the content has changed: a shown dialog of `Fit::Screen` takes the size that it now
+    /// asks for, within the screen. Widgets that the body gained since it was shown count.
     void FitContent();
 
     void showEvent(QShowEvent* event) override;

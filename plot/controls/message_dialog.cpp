@@ -30,9 +30,20 @@ constexpr std::array<Look, mtCustom> Looks{{
     {"Confirm", QStyle::SP_MessageBoxQuestion},
 }};
 
-/// By the bits of MessageButton.
-constexpr std::array ButtonCaptions{"&Yes",   "&No",     "OK",   "Cancel", "&Abort",
-                                    "&Retry", "&Ignore", "A&ll", "&Help"};
+struct ButtonLook {
+    MessageButton kind;
+    const char* caption;
+};
+
+/// In the order in which they stand in the row.
+constexpr std::array ButtonLooks{
+    ButtonLook{mbSave, "&Save"},     ButtonLook{mbDontSave, "&Don't save"},
+    ButtonLook{mbYes, "&Yes"},       ButtonLook{mbNo, "&No"},
+    ButtonLook{mbOK, "OK"},          ButtonLook{mbCancel, "Cancel"},
+    ButtonLook{mbAbort, "&Abort"},   ButtonLook{mbRetry, "&Retry"},
+    ButtonLook{mbIgnore, "&Ignore"}, ButtonLook{mbAll, "A&ll"},
+    ButtonLook{mbHelp, "&Help"},
+};
 
 QLayout* MessageLines(const QStringList& lines) {
     auto* column = new QVBoxLayout;
@@ -52,8 +63,7 @@ QLayout* MessageLines(const QStringList& lines) {
 QLayout* ButtonRow(QDialog& form, MessageButtons buttons, int helpContext) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (int bit = 0; const char* caption : ButtonCaptions) {
-        const auto kind = static_cast<MessageButton>(1 << bit++);
+    for (const auto [kind, caption] : ButtonLooks) {
         if (!buttons.testFlag(kind)) continue;
         auto* button = new QPushButton(caption);
         button->setObjectName(button->text().remove('&'));

@@ -18,6 +18,8 @@ enum MessageButton {
     mbIgnore = 1 << 6,
     mbAll = 1 << 7,
     mbHelp = 1 << 8,
+    mbSave = 1 << 9,
+    mbDontSave = 1 << 10,
 };
 using MessageButtons = QFlags<MessageButton>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -30,6 +31,16 @@ public:
     }
 
 protected:
+    /// A field that is hidden, as on a page that a tab leaves, passes the focus on. That is no step
+    /// of the user's through the fields, so it does not scroll: it would take the body to wherever
+    /// the focus happens to land, mostly to its end, away from the tabs and the new page's fields.
+    bool focusNextPrevChild(bool next) override {
+        const QWidget* leaving = QApplication::focusWidget();
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the scroll area's own would scroll.
+        if (leaving && !leaving->isVisible()) return QWidget::focusNextPrevChild(next);
+        return QScrollArea::focusNextPrevChild(next);
+    }
+
     /// The content lies in the viewport, which has no layout to pass a change of its size on.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::LayoutRequest) updateGeometry();
@@ -76,12 +87,18 @@ QWidget* ScrollingBody(QWidget* content) {
 
 QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent) {
     if (!layoutsAreCurrent) RefreshLayouts(window);
-    return window.sizeHint().expandedTo(window.minimumSize()).boundedTo(FreeArea(window).size());
+    QSize size = window.sizeHint().expandedTo(window.minimumSize());
+    const QSize room = FreeArea(window).size();
+    // A body that scrolls up and down shows a scroll bar, which would otherwise take its width from
+    // the content and make the body scroll sideways too.
+    if (size.height() > room.height() && window.findChild<WholeContentArea*>()) {
+        size.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    return size.boundedTo(room);
 }
 
 void FitIntoScreen(QWidget& window) {
-    const QSize size =
-        ScreenFittingSize(window).expandedTo(window.size()).boundedTo(FreeArea(window).size());
+    const QSize size = ScreenFittingSize(window);
     PlaceInScreen(window, QRect(window.geometry().center() - Half(size), size));
 }
 

@@ -19,7 +19,7 @@ QWidget* ScrollingBody(QWidget* content);
 QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent = false);
 
 /// Gives a shown window its screen-fitting size about the same centre, and keeps it inside the
-/// screen's free area. After its content has grown.
+/// screen's free area. After its content has changed, larger or smaller.
 void FitIntoScreen(QWidget& window);
 
 /// The least width of an edit box that shows `text` whole.

@@ -97,8 +97,8 @@ void TPlotContainer::UpdatePageSize() {
     ShowPage(zoom);
 }
 
-void TPlotContainer::SavePlot(std::span<const double> extraValues) {
-    if (Plot()) Plot()->SavePlot(extraValues);
+bool TPlotContainer::SavePlot(std::span<const double> extraValues) {
+    return Plot() && Plot()->SavePlot(extraValues);
 }
 
 void TPlotContainer::SavePlotSettings(std::span<const double> extraValues) {

@@ -37,7 +37,7 @@ public:
     QSize ShownPage() const { return shownPage_; }
 
     // The commands of the surface; see there.
-    void SavePlot(std::span<const double> extraValues);
+    bool SavePlot(std::span<const double> extraValues);
     void SavePlotSettings(std::span<const double> extraValues);
     std::optional<QString> LoadPlot(std::span<double> extraValues);
     bool LoadPlotSettings(std::span<double> extraValues);

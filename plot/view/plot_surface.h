@@ -118,7 +118,8 @@ public:
     void CopyToClipboard();
     void SaveImage();
 
-    void SavePlot(std::span<const double> extraValues);
+    /// True once the file is written; false on Cancel.
+    bool SavePlot(std::span<const double> extraValues);
     void SavePlotSettings(std::span<const double> extraValues);
 
     /// The path of the file read. None on Cancel and, after a message, for a file that cannot be
@@ -126,6 +127,11 @@ public:
     /// to check.
     std::optional<QString> LoadPlot(std::span<double> extraValues);
     bool LoadPlotSettings(std::span<double> extraValues);
+
+    /// What a plot file holds of the user's work: what SavePlot would write, less what only the
+    /// view decides (zoom, page-true mode, the surface's size and the cursor step) and the window's
+    /// extra values.
+    QByteArray WorkContent() const;
 
 signals:
     /// GetMouseWorldX and GetMouseWorldY already give the new position.
@@ -161,7 +167,7 @@ private:
     /// The plot as it would be with the page-true mode off, which is how files hold it.
     PlotModel OutsideWysiwyg() const;
 
-    void Save(const char* filter, FileEncoder encode, std::span<const double> extraValues);
+    bool Save(const char* filter, FileEncoder encode, std::span<const double> extraValues);
     std::optional<QString> Load(const char* filter, FileDecoder decode,
                                 std::span<double> extraValues);
 

@@ -1,8 +1,12 @@
 // The commands of TPlotSurface that print, export, save and load.
 
+#include <chrono>
+
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/application.h"
 #include "platform/common_dialogs.h"
@@ -32,8 +36,19 @@ public:
         adjustSize();
         move(screen()->availableGeometry().center() - rect().center());
         show();
+        // The window manager maps the window some time after show(), and what is painted before
+        // is lost; the print then keeps the event loop from painting it at all.
+        const QDeadlineTimer deadline(MappingWait);
+        while (!windowHandle()->isExposed() && !deadline.hasExpired()) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, MappingStep);
+        }
+        repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+
+private:
+    static constexpr auto MappingWait = std::chrono::seconds(2);
+    static constexpr int MappingStep = 20;  // ms
 };
 
 }  // namespace
@@ -81,8 +96,8 @@ void TPlotSurface::SaveImage() {
     SaveFile(*path, isMetafile ? MetafileBytes(plot_) : BitmapFileBytes(plot_));
 }
 
-void TPlotSurface::SavePlot(std::span<const double> extraValues) {
-    Save(PlotFilter, PlotFileBytes, extraValues);
+bool TPlotSurface::SavePlot(std::span<const double> extraValues) {
+    return Save(PlotFilter, PlotFileBytes, extraValues);
 }
 
 void TPlotSurface::SavePlotSettings(std::span<const double> extraValues) {
@@ -97,6 +112,29 @@ std::optional<QString> TPlotSurface::LoadPlot(std::span<double> extraValues) {
 
 bool TPlotSurface::LoadPlotSettings(std::span<double> extraValues) {
     return painted_ && Load(SettingsFilter, WithSettingsFile, extraValues).has_value();
+}
+
+QByteArray TPlotSurface::WorkContent() const {
+    PlotModel plot = OutsideWysiwyg();
+    plot.SetZoom(1);
+    // What the last layout has measured for the surface's size.
+    const TPlotSettings view{};
+    plot.PlotSettings.PlotSize = view.PlotSize;
+    plot.PlotSettings.KeyIntX = view.KeyIntX;
+    plot.PlotSettings.KeyIntY = view.KeyIntY;
+    plot.PlotSettings.PixelsPerMmX = plot.PlotSettings.PixelsPerMmY = 0;
+    for (TLogLinAxis* axis : {&plot.XAxis, &plot.YAxis}) {
+        const TLogLinAxis unplaced{axis->Orientation};
+        axis->PixelsPerMmX = axis->PixelsPerMmY = 0;
+        axis->FrameTop = axis->FrameBottom = axis->FrameLeft = axis->FrameRight = 0;
+        axis->BandLeft = unplaced.BandLeft;
+        axis->BandBottom = unplaced.BandBottom;
+    }
+    for (TTextSettings& text : plot.Texts) {
+        text.CentreX = text.CentreY = 0;
+        text.Corners = {};
+    }
+    return PlotFileBytes(plot, {});
 }
 
 bool TPlotSurface::CheckPainted() const {
@@ -119,15 +157,16 @@ PlotModel TPlotSurface::OutsideWysiwyg() const {
     return plot;
 }
 
-void TPlotSurface::Save(const char* filter, FileEncoder encode,
+bool TPlotSurface::Save(const char* filter, FileEncoder encode,
                         std::span<const double> extraValues) {
-    if (!Container() || !painted_) return;
+    if (!Container() || !painted_) return false;
     const std::optional<QString> path = AskSaveFileName(this, filter);
-    if (!path) return;
+    if (!path) return false;
     const Hourglass hourglass;
     EndEditModes();
     Layout();
     SaveFile(*path, encode(OutsideWysiwyg(), extraValues));
+    return true;
 }
 
 std::optional<QString> TPlotSurface::Load(const char* filter, FileDecoder decode,

@@ -2,6 +2,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -19,7 +22,9 @@ namespace tarvone::testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::HasSubstr;
+using ::testing::Property;
 
 TRefrigerant R134a() {
     TRefrigerant fluid;
@@ -87,18 +92,44 @@ TEST_F(CycleInput, AnIntermediateTemperatureComesBackAsItsPressure) {
     EXPECT_TRUE(Button(dialog, "[Bar]").isChecked());
 }
 
+/// Neither squeezed across nor from above: the rows of a table do not overlap.
+void ExpectWhole(const QLabel& label) {
+    EXPECT_GE(label.width(), label.sizeHint().width()) << label.text().toStdString();
+    EXPECT_GE(label.height(), label.sizeHint().height()) << label.text().toStdString();
+}
+
 /// The dialog lies on the screen, and none of its texts is cut off, wherever they are scrolled to.
 void ExpectWholeTexts(QDialog& dialog) {
     QApplication::processEvents();
     EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&dialog)) continue;
-        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        if (label->isVisibleTo(&dialog)) ExpectWhole(*label);
     }
     for (const TNumInp* box : dialog.findChildren<TNumInp*>()) {
         if (!box->isVisibleTo(&dialog)) continue;
         const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
         EXPECT_GT(box->width(), textWidth) << box->objectName().toStdString();
+    }
+}
+
+/// On a screen too small for the dialog, neither a click on a tab nor Ctrl+Tab scrolls the tabs
+/// and the new page's first field out of view.
+TEST_F(CycleInput, ATabLeavesTheTabsInViewOnASmallScreen) {
+    auto& body = Child<QScrollArea>(dialog);
+    const auto expectInView = [&](const QWidget& widget) {
+        const QRect shown(widget.mapTo(body.viewport(), QPoint()), widget.size());
+        EXPECT_TRUE(body.viewport()->rect().contains(shown)) << widget.objectName().toStdString();
+    };
+    dialog.resize(dialog.width(), dialog.height() / 2);
+    QApplication::processEvents();
+    ASSERT_GT(body.verticalScrollBar()->maximum(), 0);
+    QTabBar& tabs = *pages.tabBar();
+    for (const int page : {1, 2, 0, 3}) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(page).center());
+        expectInView(tabs);
+        expectInView(*QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        expectInView(tabs);
     }
 }
 
@@ -159,15 +190,33 @@ TEST_F(CycleInfo, TheOtherBoxesFollowTheOneTypedInAndTheCycleShown) {
                 HasSubstr("= 13.333"));
 }
 
-TEST_F(CycleInfo, OpensAtTheSizeOfTheCycleShown) {
+/// Each cycle's rows stand whole, without scrolling, however the cycles before it were laid out.
+TEST_F(CycleInfo, TakesTheSizeOfEachCycleShown) {
+    const auto expectFitting = [&] {
+        ExpectWholeTexts(dialog);
+        QList<QScrollBar*> bars = dialog.findChildren<QScrollBar*>();
+        bars.removeIf([&](const QScrollBar* bar) { return bar->parent() == &list; });
+        EXPECT_THAT(bars, Each(Property(&QScrollBar::maximum, 0)));
+    };
+    const QSize oneStage = dialog.size();
     Click(dialog, "OK");
-    TCycleDataArray twoStage;
-    twoStage.Add({.CycleType = CycleType::IntermediateLoad, .Qe = 100, .Qc = 150});
-    dialog.LoadCycles(twoStage, "R22");
+    TCycleDataArray mixed;
+    mixed.Add({.Qe = 100, .Qc = 150});
+    mixed.Add({.CycleType = CycleType::IntermediateLoad, .Qe = 100, .Qc = 150});
+    mixed.Add({.Qe = 100, .Qc = 150});
+    mixed.Add({.CycleType = CycleType::ClosedIntercooler, .Qe = 100, .Qc = 150});
+    dialog.LoadCycles(mixed, "R22");
     Activate(dialog);
-    QApplication::processEvents();
-    EXPECT_GE(dialog.height(), dialog.sizeHint().height());
-    ExpectWholeTexts(dialog);
+    EXPECT_EQ(dialog.size(), oneStage);
+
+    for (const int row : {1, 2, 3, 1, 0}) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+        QApplication::processEvents();
+        expectFitting();
+        if (row % 2 == 0) EXPECT_EQ(dialog.size(), oneStage);
+        if (row % 2 == 1) EXPECT_GT(dialog.height(), oneStage.height());
+    }
 }
 
 TEST_F(CycleInfo, DeletingKeepsTheOtherNumbersAndLeavesNoSelection) {

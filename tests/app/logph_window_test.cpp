@@ -1,5 +1,7 @@
 #include "app/logph/logph_window.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -149,6 +151,24 @@ struct LogPhWindow : ::testing::Test {
 
     TPlotSurface& Plot() const { return Child<TFLogPh>(main).Plot(); }
 
+    QMdiSubWindow* Build(const QString& fluid) {
+        ExpectSetup(fluid);
+        Run("File>New>Log(p)-h Diagram");
+        return Child<QMdiArea>(main).currentSubWindow();
+    }
+
+    bool IsOpen(QMdiSubWindow* frame) const {
+        return Child<QMdiArea>(main).subWindowList().contains(frame);
+    }
+
+    void DrawCycle() {
+        user.Expect<TTwoStageDlg>([](QDialog& dialog) {
+            Type(Child<TNumInp>(*Child<QTabWidget>(dialog).currentWidget(), "EditTc"), "40");
+            Click(dialog, "OK");
+        });
+        Run("Options>Input cycle...");
+    }
+
     QString ReadoutAt(double x, double y) const {
         MoveMouse(Plot(), Plot().WorldToPixel(x, y));
         return ReadoutText(main);
@@ -271,6 +291,83 @@ TEST_F(LogPhWindow, CyclesAreDrawnNumberedAndKept) {
         Click(dialog, "OK");
     });
     Run("Options>Show cycle info...");
+}
+
+/// Zoom, the page-true mode and the window's size only show the diagram in another way.
+TEST_F(LogPhWindow, ClosesWithoutAQuestionAfterViewingOnly) {
+    QMdiSubWindow* viewed = Build("R134a");
+    for (const char* view : {"View>Zoom In", "View>Wysiwyg Mode", "View>Zoom In",
+                             "View>Wysiwyg Mode", "Window>Tile"}) {
+        Run(view);
+    }
+    ToolButton(main, "Zoom in").trigger();
+    Run("File>Close");
+    EXPECT_FALSE(IsOpen(viewed));
+}
+
+TEST_F(LogPhWindow, AsksBeforeItLosesWorkThatNoFileHolds) {
+    const std::vector<std::function<void()>> changes = {
+        [&] { DrawCycle(); },
+        [&] { Plot().Edit().Curves.DeleteCurve(1); },
+        [&] { Plot().Edit().Texts.Delete(1); },
+        [&] { Plot().Edit().PlotSettings.BackgroundColor = clYellow; },
+    };
+    for (const auto& change : changes) {
+        QMdiSubWindow* frame = Build("R134a");
+        change();
+        user.ExpectMessage("Save the changes to\nLog(p)-h diagram: R134a", "Cancel");
+        Run("File>Close");
+        ASSERT_TRUE(IsOpen(frame));
+        user.ExpectMessage("Save the changes to", "Don't save");
+        Run("File>Close");
+        EXPECT_FALSE(IsOpen(frame));
+    }
+}
+
+TEST_F(LogPhWindow, ClosesOnlyOnceTheWorkIsSaved) {
+    QMdiSubWindow* saved = Build("R134a");
+    DrawCycle();
+    user.ExpectMessage("Save the changes to", "Save");
+    user.ExpectAndCancel();
+    Run("File>Close");
+    EXPECT_TRUE(IsOpen(saved));
+    user.ExpectMessage("Save the changes to", "Save");
+    user.ExpectFileDialog(folder.filePath("kept"));
+    Run("File>Close");
+    EXPECT_FALSE(IsOpen(saved));
+
+    user.ExpectFileDialog(folder.filePath("kept.plt"));
+    Run("File>Open>Log(p)-h Plot");
+    DrawCycle();
+    user.ExpectFileDialog(folder.filePath("again.plt"));
+    Run("File>Save Plot...");
+    Run("File>Close");
+    EXPECT_TRUE(Child<QMdiArea>(main).subWindowList().isEmpty());
+}
+
+TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {
+    for (const char* fluid : {"R134a", "R22", "R717"}) Build(fluid);
+    const auto frames = Child<QMdiArea>(main).subWindowList();
+    const auto plotIn = [](QMdiSubWindow* frame) -> TPlotSurface& {
+        return Child<TFLogPh>(*frame).Plot();
+    };
+    plotIn(frames[2]).Edit().PlotSettings.BackgroundColor = clYellow;
+    plotIn(frames[0]).Edit().Texts.Delete(1);
+    frames[0]->showMinimized();
+
+    user.ExpectMessage("Are you shure you want to exit\nTarvone?", "No");
+    EXPECT_FALSE(main.close());
+    user.ExpectMessage("Are you shure", "Yes");
+    user.ExpectMessage("Log(p)-h diagram: R134a", "Don't save");
+    user.ExpectMessage("Log(p)-h diagram: R717", "Cancel");
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(Child<QMdiArea>(main).subWindowList().size(), 3);
+    EXPECT_FALSE(frames[0]->isMinimized());
+
+    user.ExpectMessage("Are you shure", "Yes");
+    user.ExpectMessage("Log(p)-h diagram: R134a", "Don't save");
+    user.ExpectMessage("Log(p)-h diagram: R717", "Don't save");
+    EXPECT_TRUE(main.close());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/shell/main_window.h"
 
+#include <functional>
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -155,6 +157,64 @@ TEST_F(MainWindowTest, MinimizeAllEmptiesTheToolBarUntilTheWindowMenuBringsADocu
     emit MenuAction(window, "Window").menu()->aboutToShow();
     MenuAction(window, "Window>1 Probe").trigger();
     EXPECT_EQ(Buttons(), "Page setup,Print,Font,Help");
+}
+
+/// Whatever the frames do while they are put away, the tool bar shows the tools of the document
+/// in front exactly when it is on the screen.
+TEST_F(MainWindowTest, MinimizeAllPutsAwayEveryDocumentUntilOneComesBack) {
+    const QString logPh =
+        "Page setup,Print,Wysiwyg,Zoom in,Zoom out,Restore zoom,Fit to screen,"
+        "Input cycle,Help";
+    Open(ToolbarKind::LogPh);
+    Open(ToolbarKind::Ix);
+    const std::vector<std::function<void(QMdiSubWindow&)>> returns = {
+        [](QMdiSubWindow& frame) { frame.showMaximized(); },
+        [](QMdiSubWindow& frame) { frame.showNormal(); },
+        [this](QMdiSubWindow& frame) {
+            emit MenuAction(window, "Window").menu()->aboutToShow();
+            MenuAction(window, "Window>1 Probe").trigger();
+            EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), &frame);
+        },
+    };
+    for (const auto& bringBack : returns) {
+        // The one in front is not the last one opened, and it is maximized.
+        Child<QMdiArea>(window).setActiveSubWindow(Frames()[0]);
+        Frames()[0]->showMaximized();
+        MenuAction(window, "Window>Minimize All").trigger();
+        for (const QMdiSubWindow* frame : Frames()) EXPECT_TRUE(frame->isMinimized());
+        EXPECT_EQ(Buttons(), "Help");
+        EXPECT_FALSE(ToolButton(window, "Close").isEnabled());
+
+        bringBack(*Frames()[0]);
+        EXPECT_EQ(Buttons(), logPh);
+        EXPECT_TRUE(ToolButton(window, "Close").isEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, ADocumentThatIsNotFilledLeavesTheOneInFrontThere) {
+    for (int i = 0; i < 3; ++i) Open(ToolbarKind::LogPh);
+    Child<QMdiArea>(window).setActiveSubWindow(Frames()[1]);
+    window.OpenDocument<Probe>([](Probe&) { return false; }, ToolbarKind::Ix);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frames().size(), 3);
+    EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), Frames()[1]);
+}
+
+TEST_F(MainWindowTest, TheWindowMenuGivesNoTwoDocumentsTheSameKey) {
+    for (int i = 0; i < 11; ++i) Open(ToolbarKind::SatTable);
+    QMenu& menu = *MenuAction(window, "Window").menu();
+    emit menu.aboutToShow();
+    QList<QKeySequence> keys;
+    for (const QAction* action : menu.actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(key)) << action->text().toStdString();
+        keys << key;
+    }
+    MenuAction(window, "Window>1 Probe").trigger();
+    EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), Frames()[0]);
+    MenuAction(window, "Window>10 Probe").trigger();
+    EXPECT_EQ(Child<QMdiArea>(window).activeSubWindow(), Frames()[9]);
 }
 
 TEST_F(MainWindowTest, ADocumentHasItsFinalSizeWhileItIsFilled) {

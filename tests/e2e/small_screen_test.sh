@@ -20,16 +20,48 @@ expect_whole() {
     expect_window "${before//[/\\[}"
 }
 
+# shoot <file>: the active window's content, wherever it lies.
+shoot() {
+    wait_until all_are_idle
+    import -window "$(xdotool getactivewindow)" "$1"
+}
+
 start_program
 expect_whole '*Current refrigerant: R11' alt+f n l
+
+# A dialog that was scrolled opens again at its top, with its tabs where a click expects them.
+press alt+f n l
+expect_window '*Current refrigerant: R11'
+type_text R134a
+expect_window '*Current refrigerant: R134a'
+shoot opened.png
+read -r width height < <(xwininfo -id "$(xdotool getactivewindow)" |
+    awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}')
+xdotool mousemove --window "$(xdotool getactivewindow)" $((width - 30)) $((height / 2)) \
+    click --repeat 6 5
+xdotool mousemove 0 0 # away from the scroll bar, which is lit while it is pointed at
+shoot scrolled.png
+[[ $(compare -metric AE opened.png scrolled.png null: 2>&1 || true) != 0 ]] ||
+    fail "the set-up dialog did not scroll"
+press Escape
+expect_window Tarvone
+press alt+f n l
+expect_window '*Current refrigerant: R134a'
+shoot reopened.png
+[[ $(compare -metric AE opened.png reopened.png null: 2>&1 || true) == 0 ]] ||
+    fail "the set-up dialog opened again where it was scrolled to"
+press Escape
+expect_window Tarvone
 expect_whole 'Settings for IX-Diagram' alt+f n i
 expect_whole 'Set properties for saturation table*' alt+f n s
 expect_whole 'Set properties for table*' alt+f n t
+expect_whole Open alt+f o l
 
 press alt+f n l
-expect_window '*Current refrigerant: R11'
+expect_window '*Current refrigerant: R134a'
 press Return
 expect_window 'Tarvone - \[Log(p)-h diagram*'
+expect_whole 'Save As' ctrl+s
 expect_whole 'Page & printer setup' alt+f a
 expect_whole 'Plot format' alt+r p
 expect_whole 'Y-axis options' alt+r y
