@@ -6,6 +6,8 @@
 #include "app/logph/chart.h"
 #include "app/logph/cursor_state.h"
 #include "app/logph/families.h"
+#include "plot/render/plot_drawing.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/user.h"
 
 namespace tarvone {
@@ -128,6 +130,41 @@ TEST(LogPhChart, LabelsHaveTheDecimalsThatTheirValuesNeed) {
     EXPECT_EQ(chart.YAxis.Title.Value, "Pressure [kPa]");
     EXPECT_EQ(chart.YAxis.LabelText(0.7), "0.7");
     EXPECT_EQ(Labels(Chart("R22"), Isochores).first(2), (QStringList{"0.0015", "0.002"}));
+}
+
+/// Where the digits of a label stand that was written at `text.topLeft`, turned by `text.angle`.
+TextOutline DigitsOf(testing::RecordingCanvas& canvas,
+                     const testing::RecordingCanvas::DrawnText& text) {
+    canvas.SetFont(text.font);
+    const QPointF along =
+        canvas.TextWidth(text.text) * QPointF(std::cos(text.angle), -std::sin(text.angle));
+    const QPointF down = canvas.TextHeight() * QPointF(std::sin(text.angle), std::cos(text.angle));
+    const QPointF top = QPointF(text.topLeft) + (1 - DigitsHeight) / 2 * down;
+    const QPointF bottom = top + DigitsHeight * down;
+    return {bottom, bottom + along, top + along, top};
+}
+
+TEST(LogPhChart, NoTwoLabelsOverlapAtAnySize) {
+    const PlotModel built = Chart("R134a");
+    QStringList labels;
+    for (const TCurve& curve : built.Curves) labels += curve.CurveLabel.LabelText();
+    for (const QSize size : {QSize(560, 290), QSize(1280, 760), QSize(2500, 1500)}) {
+        PlotModel chart = built;
+        testing::RecordingCanvas canvas;
+        chart.Layout(canvas, size);
+        DrawPlotOn(canvas, chart);
+        LabelSpace drawn;
+        int written = 0;
+        const auto texts = canvas.texts;
+        for (const auto& text : texts) {
+            if (!labels.contains(text.text)) continue;
+            const TextOutline digits = DigitsOf(canvas, text);
+            EXPECT_TRUE(drawn.IsFree(digits)) << text.text.toStdString() << " at " << size.width();
+            drawn.Take(digits);
+            ++written;
+        }
+        EXPECT_GT(written, size.width() / 40) << "labels that have room are drawn";
+    }
 }
 
 TEST(LogPhChart, SettingsThatLeaveNoRoomFail) {
