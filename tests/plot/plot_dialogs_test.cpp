@@ -108,7 +108,7 @@ TEST_F(PlotDialogs, ALogAxisTakesTheLeastLimitThatItsBoxAccepts) {
         Ok(dialog);
         Click(dialog, "Cancel");
     });
-    user.ExpectMessage("Value must be between " + FormatGeneral(AxisResolution) + " and");
+    user.ExpectMessage("Value must be between 0.0000010 and");  // in the box's own format
     plot.FormatYAxis();
 }
 
