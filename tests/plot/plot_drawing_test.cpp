@@ -333,6 +333,42 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
     EXPECT_EQ(clearings, 2) << "under the two inside labels that are drawn";
 }
 
+TEST(PlotDrawing, ANarrowLogAxisHasNumbersAndNoLabelAmongThem) {
+    const struct {
+        Range range;
+        std::vector<QString> numbers;
+    } cases[] = {
+        {{38, 45.1}, {"40.00"}},
+        {{33, 37.2}, {"33.00", "37.20"}},  // no tick at all
+        {{25, 40}, {"30.00", "40.00"}},
+    };
+    for (const auto& [range, numbers] : cases) {
+        PlotModel plot;
+        plot.XAxis.SetRange({0, 100});
+        plot.YAxis.SetRange(range);
+        plot.YAxis.SetAxisType(TAxisType::Log);
+        plot.YAxis.MinorTickPrMajor.IntValue = 8;
+        plot.YAxis.LabelMinor.Value = true;
+        for (const double y : {range.min + 0.1 * (range.max - range.min), range.max - 0.1}) {
+            plot.AddCurve(Labelled(CurveThrough({{50, y}, {-50, y}}), "0.1", TLabelEnd::Last,
+                                   TLabelPos::Outside, TLabelOrientation::Horz));
+        }
+        RecordingCanvas canvas;
+        plot.Layout(canvas, {500, 500});
+        DrawPlotOn(canvas, plot);
+
+        std::vector<QString> written;  // left of the plot area
+        for (const auto& text : canvas.texts) {
+            const QRect frame = plot.GetGeometry().Frame();
+            const bool left = text.topLeft.x() < frame.left() && text.topLeft.y() < frame.bottom();
+            if (left && text.text != "0.1") written.push_back(text.text);
+        }
+        EXPECT_EQ(written, numbers) << range.min;
+        EXPECT_EQ(std::ranges::count(canvas.texts, "0.1", &RecordingCanvas::DrawnText::text), 0)
+            << range.min << ": a label in the column of the pressures reads as one";
+    }
+}
+
 TEST(LabelSpace, TextsOverlapOnlyWhereTheirDigitsDo) {
     // 40 by 10 pixels from (100, 100), rising at 45°: its digits run from about (99, 99) to
     // (123, 67), and the lower right of the box around it is empty.
