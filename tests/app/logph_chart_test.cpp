@@ -239,7 +239,10 @@ TEST(LogPhChart, AnIsothermWithoutVapourAtItsDewPointKeepsItsGas) {
     const struct {
         const char* name;
         double PMin, PMax, t;
-    } cases[] = {{"R404A", 0.5, 40, 72}, {"R11", 0.05, 60, 198}, {"R410A", 1, 67, 74}};
+        TCoordinate top;  // kJ/kg, bar: on the dry side of the dew line
+    } cases[] = {{"R404A", 0.5, 40, 72, {361.895, 36.8503}},
+                 {"R11", 0.05, 60, 198, {1005.256, 44.0816}},
+                 {"R410A", 1, 67, 74, {190.78, 49.107}}};
     for (const auto& c : cases) {
         TRefrigerant fluid = Fluid(c.name);
         const PlotModel chart = Chart(fluid, [&](auto& s) {
@@ -259,6 +262,9 @@ TEST(LogPhChart, AnIsothermWithoutVapourAtItsDewPointKeepsItsGas) {
         double dew = fluid.GetSatPressure(c.t + ZeroCelsius);
         if (!IsAvailable(dew)) dew = fluid.GetCritPressure();
         EXPECT_TRUE(top > 0.9 * dew && top < dew) << c.name << " " << top;
+        const TCoordinate end = isotherm->At(isotherm->Count());
+        EXPECT_NEAR(end.y, c.top.y, 0.001) << c.name << " " << end.x;
+        EXPECT_NEAR(end.x, c.top.x, 0.01) << c.name << " " << end.y;
     }
 }
 
