@@ -222,14 +222,20 @@ std::vector<int> Families(TRefrigerant& fluid, double PMax) {
 // Within a few hundredths of a bar of the critical pressure a model may have no state where a line
 // begins: a blend's equation no bubble point at the top, where the fit has a dew point (R402A,
 // R404A), or a fitted dome that still reaches above the critical pressure (R23).
-TEST(LogPhChart, HasTheLinesOfALowerDiagramAtTheCriticalPressure) {
-    const std::pair<const char*, double> cases[] = {
-        {"R402A", 41.14}, {"R404A", 37.265}, {"R23", 48.35}};
-    for (const auto& [name, PMax] : cases) {
+TEST(LogPhChart, HasTheLinesOfANearbyDiagramAtTheCriticalPressure) {
+    const struct {
+        const char* name;
+        double PMax, nearby;  // bar
+    } cases[] = {{"R402A", 41.14, 41.04},
+                 {"R404A", 37.265, 37.165},
+                 {"R23", 48.35, 48.25},
+                 // An isentrope whose first step from the top enters the dome.
+                 {"R404A", 38.1, 38.3}};
+    for (const auto& [name, PMax, nearby] : cases) {
         TRefrigerant fluid = Fluid(name);
-        const std::vector<int> lower = Families(fluid, PMax - 0.1);
-        EXPECT_FALSE(lower.empty()) << name;
-        EXPECT_EQ(Families(fluid, PMax), lower) << name;
+        const std::vector<int> other = Families(fluid, nearby);
+        EXPECT_FALSE(other.empty()) << name;
+        EXPECT_EQ(Families(fluid, PMax), other) << name << " at " << PMax;
     }
 }
 
