@@ -8,6 +8,7 @@
 #include "app/ix/cursor_state.h"
 #include "app/ix/curves.h"
 #include "fluids/humid_air.h"
+#include "tests/support/label_overlaps.h"
 #include "tests/support/user.h"
 
 namespace tarvone {
@@ -114,6 +115,19 @@ TEST(IxChart, LabelsEveryFifthLineAndEveryHumidity) {
     const PlotModel fine = IxChart({.PB = 50e5, .T1 = 20, .T2 = 21, .T3 = 22});
     EXPECT_EQ(Labels(fine, IxIsotherms).at(1), "20.25 °C");
     EXPECT_EQ(fine.XAxis.LabelText(fine.XAxis.MajorTickSpace.Value), "0.00002");
+}
+
+TEST(IxChart, NoTwoLabelsOverlapAtAnySize) {
+    for (IxSettings s : {IxSettings{}, IxSettings{.T1 = -30, .T2 = 10, .T3 = 20},
+                         IxSettings{.T1 = 20, .T2 = 60, .T3 = 95, .H = 2000}}) {
+        Corrected(s);
+        const PlotModel chart = IxChart(s);
+        for (const QSize size : {QSize(560, 290), QSize(1280, 760), QSize(2500, 1500)}) {
+            const testing::DrawnLabels drawn = testing::DrawLabelsAt(chart, size);
+            EXPECT_EQ(drawn.overlapping, QStringList()) << s.T1 << " at " << size.width();
+            EXPECT_GT(drawn.written, size.width() / 100) << "labels that have room are drawn";
+        }
+    }
 }
 
 TEST(IxChart, APointOnALineReadsAsThatLinesValue) {

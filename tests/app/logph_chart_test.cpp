@@ -6,8 +6,7 @@
 #include "app/logph/chart.h"
 #include "app/logph/cursor_state.h"
 #include "app/logph/families.h"
-#include "plot/render/plot_drawing.h"
-#include "tests/support/recording_canvas.h"
+#include "tests/support/label_overlaps.h"
 #include "tests/support/user.h"
 
 namespace tarvone {
@@ -132,48 +131,14 @@ TEST(LogPhChart, LabelsHaveTheDecimalsThatTheirValuesNeed) {
     EXPECT_EQ(Labels(Chart("R22"), Isochores).first(2), (QStringList{"0.0015", "0.002"}));
 }
 
-/// Where the digits of a label stand that was written at `text.topLeft`, turned by `text.angle`,
-/// less a pixel all round: placed in whole pixels, labels that touch may seem to overlap by less.
-TextOutline DigitsOf(testing::RecordingCanvas& canvas,
-                     const testing::RecordingCanvas::DrawnText& text) {
-    constexpr double RoundingPixels = 1;
-    canvas.SetFont(text.font);
-    const QPointF unit(std::cos(text.angle), -std::sin(text.angle));
-    const QPointF down(-unit.y(), unit.x());
-    const QPointF top = QPointF(text.topLeft) +
-                        (1 - DigitsHeight) / 2 * canvas.TextHeight() * down +
-                        RoundingPixels * (unit + down);
-    const QPointF across = (DigitsHeight * canvas.TextHeight() - 2 * RoundingPixels) * down;
-    const QPointF along = (canvas.TextWidth(text.text) - 2 * RoundingPixels) * unit;
-    return {top + across, top + across + along, top + along, top};
-}
-
 TEST_P(EveryDiagram, NoTwoLabelsOverlapAtAnySize) {
     TRefrigerant fluid;
     fluid.SetInternalNumber(GetParam());
-    const PlotModel built = Chart(fluid);
-    QStringList labels;
-    for (const TCurve& curve : built.Curves) labels += curve.CurveLabel.LabelText();
+    const PlotModel chart = Chart(fluid);
     for (const QSize size : {QSize(560, 290), QSize(1280, 760), QSize(2500, 1500)}) {
-        PlotModel chart = built;
-        testing::RecordingCanvas canvas;
-        chart.Layout(canvas, size);
-        DrawPlotOn(canvas, chart);
-        LabelSpace drawn;
-        int written = 0;
-        const auto texts = canvas.texts;
-        for (const auto& text : texts) {
-            const TextOutline digits = DigitsOf(canvas, text);
-            // The axis keeps its own numbers apart; a label keeps clear of them.
-            const bool isNumber = text.topLeft.x() == chart.YAxis.BandLeft ||
-                                  text.topLeft.y() + canvas.TextHeight() == chart.XAxis.BandBottom;
-            if (!isNumber && !labels.contains(text.text)) continue;
-            EXPECT_TRUE(isNumber || drawn.IsFree(digits))
-                << fluid.GetRNumber() << ": " << text.text.toStdString() << " at " << size.width();
-            drawn.Take(digits);
-            written += isNumber ? 0 : 1;
-        }
-        EXPECT_GT(written, size.width() / 40) << "labels that have room are drawn";
+        const testing::DrawnLabels drawn = testing::DrawLabelsAt(chart, size);
+        EXPECT_EQ(drawn.overlapping, QStringList()) << fluid.GetRNumber() << " at " << size.width();
+        EXPECT_GT(drawn.written, size.width() / 40) << "labels that have room are drawn";
     }
 }
 
