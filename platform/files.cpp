@@ -11,6 +11,8 @@
 namespace tarvone {
 namespace {
 
+constexpr auto NotARegularFile = "Not a regular file";
+
 FileError Failure(const char* action, const QString& path, const QString& reason) {
     return FileError(
         QString("Cannot %1 \"%2\": %3").arg(action, QDir::toNativeSeparators(path), reason));
@@ -21,7 +23,7 @@ FileError Failure(const char* action, const QString& path, const QString& reason
 QByteArray ReadFile(const QString& path) {
     // Reading a pipe or a device might never end.
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) throw Failure("read", path, "Not a regular file");
+    if (info.exists() && !info.isFile()) throw Failure("read", path, NotARegularFile);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw Failure("read", path, file.errorString());
@@ -31,6 +33,10 @@ QByteArray ReadFile(const QString& path) {
 }
 
 void SaveFile(const QString& path, const QByteArray& content) {
+    // The new content replaces the file: a pipe or a device would be replaced instead of written.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) throw Failure("write", path, NotARegularFile);
+
     QSaveFile file(path);
     const auto failure = [&] {
         // A write that fails on a full disk leaves Qt with no error of its own: "Unknown error".

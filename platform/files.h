@@ -17,7 +17,8 @@ public:
 /// The whole content of a regular file. Throws FileError.
 QByteArray ReadFile(const QString& path);
 
-/// Writes all of `content` or, throwing FileError, leaves an existing file as it was.
+/// Writes all of `content` to a regular file or a new name or, throwing FileError, leaves an
+/// existing file as it was. A pipe, a device or a folder is refused, and left as it is.
 void SaveFile(const QString& path, const QByteArray& content);
 
 }  // namespace tarvone

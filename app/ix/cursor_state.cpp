@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/common/units.h"
@@ -23,14 +24,16 @@ double IdealTemperature(double I, double x) {
     return (I - HeatOfEvaporation * x) / (CpAir + CpVapour * x);
 }
 
-IxState IdealState(double x, double I, double P) {
+/// Air as an ideal gas; nothing when it holds more water than it can as vapour.
+std::optional<IxState> IdealState(double x, double I, double P) {
     const double t = IdealTemperature(I, x);
     double pws = 0;
     WaterSaturationPressure(t + ZeroCelsius, pws);
-    if (pws <= 0) return {x, I};
+    if (pws <= 0) return IxState{x, I};
 
     const double phi = x * P / (MolarMassRatio + x) / pws;
-    return {x, I, phi > 1 ? IxState::NoTemperature : t, std::min(phi, IxState::NoHumidity)};
+    if (phi > 1) return std::nullopt;
+    return IxState{x, I, t, phi};
 }
 
 /// By the secant method, from the ideal gas's temperature; °C.
@@ -126,7 +129,11 @@ IxState IxStateAt(TCoordinate point, double H, double PB) {
     // A pressure that no chart has comes from the file of another kind of plot.
     if (!std::isfinite(I) || !IxPressures.Contains(PB)) return {x, NAValue};
     if (x < 0) return {x, I};
-    if (PB < HighestIdealPressure) return IdealState(x, I, PB);
+    if (PB < HighestIdealPressure) {
+        if (const auto air = IdealState(x, I, PB)) return *air;
+        // Fog: saturated air at PB, as the real gas, with its water or ice.
+        return {x, I, SolveFogTemperature(I, x, PB, IdealTemperature(I, x)), IxState::NoHumidity};
+    }
 
     const double t = SolveTFromEnthalpy(I, x, PB);
     if (t <= -ZeroCelsius) return {x, I};

@@ -16,8 +16,8 @@ struct IxState {
 };
 
 /// For a chart of the inclination H and the total pressure PB in Pa. Near atmospheric pressure the
-/// air is taken as an ideal gas, and fog has no temperature. Above, the temperature of fog is that
-/// of saturated air with its water or, below 0 °C, its ice.
+/// air is taken as an ideal gas. At every pressure the temperature of fog is that of saturated air
+/// at PB, as the real gas, with its water or, below 0 °C, its ice.
 IxState IxStateAt(TCoordinate point, double H, double PB);
 
 }  // namespace tarvone

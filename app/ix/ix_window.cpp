@@ -1,13 +1,20 @@
 #include "app/ix/ix_window.h"
 
+#include "app/common/units.h"
 #include "app/ix/chart.h"
 #include "app/ix/cursor_state.h"
 #include "app/ix/curves.h"
 #include "platform/application.h"
+#include "platform/number_text.h"
 
 namespace tarvone {
+namespace {
 
-TFIx::TFIx(Shell& shell) : DiagramWindow(shell, ToolbarKind::Ix, "I-x Diagram") {
+constexpr auto Caption = "I-x Diagram";
+
+}  // namespace
+
+TFIx::TFIx(Shell& shell) : DiagramWindow(shell, ToolbarKind::Ix, Caption) {
     AddDiagramMenus({
         .format = {FormatFamily("Isenthalps...", "Format isenthalps", IxIsenthalps),
                    FormatFamily("Isoterms...", "Format isotherms", IxIsotherms),
@@ -23,6 +30,7 @@ void TFIx::BuildIxDiagram(const IxSettings& settings) {
     const Hourglass hourglass;
     H_ = settings.H;
     PB_ = settings.PB;
+    setWindowTitle(BuiltTitle());
     ShowPlot(IxChart(settings));
 }
 
@@ -31,8 +39,12 @@ bool TFIx::LoadIxPlot() {
     if (!values) return false;
     H_ = values->at(0);
     PB_ = values->at(1);
-    SetLoadedTitle(windowTitle());
+    SetLoadedTitle(IxPressures.Contains(PB_) ? BuiltTitle() : Caption);
     return true;
+}
+
+QString TFIx::BuiltTitle() const {
+    return QString(Caption) + ": " + FormatGeneral(PB_ / PaPerBar, 6) + " bar";
 }
 
 void TFIx::ShowCursorState(TCoordinate point) {

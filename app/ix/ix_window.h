@@ -22,6 +22,10 @@ protected:
     void ShowCursorState(TCoordinate point) override;
 
 private:
+    /// Nine charts at nine pressures are nine entries of the Window menu: the title tells them
+    /// apart.
+    QString BuiltTitle() const;
+
     double H_ = 0;
     double PB_ = 0;
 };

@@ -39,6 +39,8 @@ public:
         while (at_.T >= d_.fluid.GetCritTemperature() && at_.p > r_.PMin && inGas) {
             inGas = Step(-dT_);
         }
+        // A line whose first step already enters the dome keeps its part above the dome.
+        if (!inGas && line_.Count() == 1) StepToDome(-dT_);
 
         // Just below its critical temperature a blend may have no dew pressure. The step that
         // crosses the dew line finds no gas, or one that the line does not keep.
@@ -107,6 +109,16 @@ private:
     }
 
     void Start(const GasPoint& gas) { at_ = d_.Add(line_, gas); }
+
+    /// Where a step of dT finds no gas: to the last temperature of that step at which the line
+    /// still has gas. Negated, the temperatures that have gas lie below those that have none.
+    void StepToDome(double dT) {
+        const auto hasGas = [&](double minusT) {
+            return IsAvailable(d_.fluid.GetVolumeTS(-minusT, s_));
+        };
+        const double minusT = HighestWhere(-at_.T, -(at_.T + dT), hasGas);
+        if (IsAvailable(minusT) && -minusT < at_.T) Step(-minusT - at_.T);
+    }
     /// False, adding nothing, where the isentrope has no gas at the next temperature: it has
     /// entered the dome.
     bool Step(double dT) {

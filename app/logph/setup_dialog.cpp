@@ -248,8 +248,8 @@ void TLogPhInitDlg::SaveBtnClick() {
     const auto path = AskSaveFileName(this, FileFilter);
     try {
         if (path) SaveFile(*path, WriteLphFile(Current()));
-    } catch (const FileError&) {
-        ShowError(FileFailure);
+    } catch (const FileError& error) {
+        ShowError(QString::fromUtf8(error.what()));  // a full disk is no wrong file type
     }
 }
 

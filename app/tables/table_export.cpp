@@ -1,5 +1,7 @@
 #include "app/tables/table_export.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "app/common/credits.h"
@@ -28,12 +30,30 @@ QString CenterInField(const QString& cell, int width) {
     return bare.rightJustified((width + bare.size()) / 2).leftJustified(width);
 }
 
-void WriteSatRow(QString& text, const SatRow& row, const TFileSepDlg& dialog) {
+using SatWidths = std::array<int, SatColumnCount>;
+
+/// Each column's precision, or more where a cell needs it: every cell keeps at least one blank
+/// after it, so that a reader can split every row, the units row too.
+SatWidths AlignedWidths(const SatTable& table) {
+    SatWidths widths{};
+    for (int i = 0; i < SatColumnCount; ++i) widths[i] = SatColumns[i].precision;
+    const auto widen = [&](const SatRow& row) {
+        for (int i = 0; i < SatColumnCount; ++i) {
+            widths[i] = std::max(widths[i], static_cast<int>(RemoveBlanks(row[i]).size()) + 1);
+        }
+    };
+    std::ranges::for_each(SatTable::HeaderRows(), widen);
+    std::ranges::for_each(table.rows, widen);
+    return widths;
+}
+
+void WriteSatRow(QString& text, const SatRow& row, const TFileSepDlg& dialog,
+                 const SatWidths& widths) {
     if (dialog.Separator() != SeparatorKind::Aligned) {
         WriteRow(text, row, dialog);
         return;
     }
-    for (int i = 0; i < SatColumnCount; ++i) text += CenterInField(row[i], SatColumns[i].precision);
+    for (int i = 0; i < SatColumnCount; ++i) text += CenterInField(row[i], widths[i]);
     text += '\n';
 }
 
@@ -55,8 +75,9 @@ void ExportSatTable(const SatTable& table, TFileSepDlg& dialog) {
     QString text;
     for (const QString& line : table.Heading()) text += line + '\n';
     text += '\n';
-    for (const SatRow& row : SatTable::HeaderRows()) WriteSatRow(text, row, dialog);
-    for (const SatRow& row : table.rows) WriteSatRow(text, row, dialog);
+    const SatWidths widths = AlignedWidths(table);
+    for (const SatRow& row : SatTable::HeaderRows()) WriteSatRow(text, row, dialog, widths);
+    for (const SatRow& row : table.rows) WriteSatRow(text, row, dialog, widths);
     text += '\n' + MakerLine + '\n' + DatedAuthorsLine() + '\n';
     SaveFile(dialog.GetFullPath(), text.toUtf8());
 }

@@ -141,17 +141,30 @@ bool TNumInp::Commit() {
     return false;
 }
 
-void TNumInp::FormatText() {
-    if (!IsReal()) {
-        value_ = std::nearbyint(value_);
-        formattedText_ = FormatGeneral(value_);
-    } else if (numericType_ == ntFixed) {
-        formattedText_ = FormatFixed(value_, digits_, decimals_);
-    } else if (numericType_ == ntExponent) {
-        formattedText_ = FormatExponential(value_, digits_ - 1);
-    } else {
-        formattedText_ = FormatGeneral(value_, digits_);
+QString TNumInp::Formatted(double x) const {
+    if (!IsReal()) return FormatGeneral(std::nearbyint(x));
+    if (numericType_ == ntFixed) return FormatFixed(x, digits_, decimals_);
+    if (numericType_ == ntExponent) return FormatExponential(x, digits_ - 1);
+    return FormatGeneral(x, digits_);
+}
+
+QString TNumInp::LimitText(double limit, int inward) const {
+    QString text = Formatted(limit);
+    const std::optional<double> shown = ParseNumber(text);
+    if (!shown || (min_ <= *shown && *shown <= max_) || !std::isfinite(limit)) return text;
+    // Rounded beyond the limit, the text would name a number that is refused: one step in.
+    double step = 1;
+    if (IsReal() && numericType_ == ntFixed) {
+        step = std::pow(10.0, -decimals_);
+    } else if (IsReal() && *shown != 0) {
+        step = std::pow(10.0, std::floor(std::log10(std::abs(*shown))) - (digits_ - 1));
     }
+    return Formatted(*shown + inward * step);
+}
+
+void TNumInp::FormatText() {
+    if (!IsReal()) value_ = std::nearbyint(value_);
+    formattedText_ = Formatted(value_);
     if (IsTyped()) {
         setText(formattedText_);
         setCursorPosition(0);  // a long number shows its leading digits
@@ -160,10 +173,11 @@ void TNumInp::FormatText() {
 
 bool TNumInp::CheckRange(double x) const {
     if (Allows(x)) return true;
+    // The limits in the box's own format, rounded inward so that all between them is accepted.
     const QString range = "Value must be between %1 and %2";
     MultiLineMessageDlg(
-        {"Value= " + FormatGeneral(x), range.arg(FormatGeneral(min_), FormatGeneral(max_))},
-        mtError, mbOK);
+        {"Value= " + FormatGeneral(x), range.arg(LimitText(min_, 1), LimitText(max_, -1))}, mtError,
+        mbOK);
     return false;
 }
 

@@ -89,6 +89,11 @@ protected:
 
 private:
     bool IsReal() const;
+    /// `x` as the box shows a value.
+    QString Formatted(double x) const;
+    /// A limit as the box would show it, moved by one shown digit toward the other limit when
+    /// rounding took it beyond: `inward` is 1 for the lower limit, -1 for the upper one.
+    QString LimitText(double limit, int inward) const;
     bool IsTyped() const { return text() != formattedText_; }
     bool Allows(double x) const;
     void SetTypeRange();

@@ -195,6 +195,14 @@ void TAxisOptionsDlg::AxisTypeChanged() {
     ShowScale();
 }
 
+bool TAxisOptionsDlg::FormCloseQuery() {
+    if (HasFiniteWidth({editMin_->Value(), editMax_->Value()})) return true;
+    ShowError(WideRangeRefusal);
+    editMax_->setFocus();
+    editMax_->selectAll();
+    return false;
+}
+
 void TAxisOptionsDlg::ShowScale() {
     const bool isLog = axisType_->Value() == TAxisType::Log;
     for (TNumInp* edit : {editMax_, editMin_}) edit->SetMin(isLog ? AxisResolution : -LargestValue);

@@ -26,6 +26,9 @@ public:
     void LoadAxis(const TLogLinAxis& axis);
     void StoreAxis(TLogLinAxis& axis) const;
 
+protected:
+    bool FormCloseQuery() override;
+
 private:
     QWidget* MakeRangePage();
     QWidget* MakeTitlePage();

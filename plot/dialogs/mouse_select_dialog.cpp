@@ -1,5 +1,7 @@
 #include "plot/dialogs/mouse_select_dialog.h"
 
+#include <utility>
+
 #include <QLineEdit>
 
 #include "platform/number_text.h"
@@ -72,6 +74,18 @@ bool TMouseselectDlg::FormCloseQuery() {
         ShowError(LogRangeRefusal);
         edit->setFocus();
         edit->selectAll();
+        return false;
+    }
+    const auto isWide = [](QLineEdit* max, QLineEdit* min) {
+        const auto high = ParseNumber(max->text());
+        const auto low = ParseNumber(min->text());
+        return high && low && !HasFiniteWidth({*low, *high});
+    };
+    for (const auto& [max, min] : {std::pair{editXMax_, editXMin_}, {editYMax_, editYMin_}}) {
+        if (!isWide(max, min)) continue;
+        ShowError(WideRangeRefusal);
+        max->setFocus();
+        max->selectAll();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "plot/model/plot_geometry.h"
@@ -19,6 +20,14 @@ constexpr bool IsLogLimit(double limit) {
 
 /// What the dialogs say of a limit that is not.
 inline constexpr auto LogRangeRefusal = "Numbers less than 1E-6 on log-axis are not allowed";
+
+/// Whether the width of a range is a number: the scale of an axis is its pixels over that width.
+inline bool HasFiniteWidth(Range range) {
+    return std::isfinite(range.max - range.min);
+}
+
+/// What the axis dialog says of limits that are not.
+inline constexpr auto WideRangeRefusal = "The range from minimum to maximum value is too wide";
 
 /// The numbers of minor ticks in a decade that a logarithmic axis can draw.
 inline constexpr std::array MinorTickChoices{1, 4, 8, 10, 17, 44, 89};

@@ -349,9 +349,9 @@ bool IsOffered(const TLogLinAxis& axis) {
                                        &axis.MinorTickLength, &axis.TickNumSpace},
                             [](const TUnitValue* length) { return IsOffered(*length); });
     const bool hasLogarithms = IsLogLimit(axis.cMin.Value) && IsLogLimit(axis.cMax.Value);
-    return lengths && (hasLogarithms || !axis.IsLog()) && IsOffered(axis.AxisStyle) &&
-           IsOffered(axis.GridStyle) && IsOffered(axis.TitleFont) && IsOffered(axis.LabelFont) &&
-           MinorTicksBounds.Holds(axis.MinorTickPrMajor.IntValue) &&
+    return lengths && (hasLogarithms || !axis.IsLog()) && HasFiniteWidth(axis.Limits()) &&
+           IsOffered(axis.AxisStyle) && IsOffered(axis.GridStyle) && IsOffered(axis.TitleFont) &&
+           IsOffered(axis.LabelFont) && MinorTicksBounds.Holds(axis.MinorTickPrMajor.IntValue) &&
            DecimalsBounds.Holds(axis.LabelNumDec.IntValue);
 }
 

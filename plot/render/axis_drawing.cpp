@@ -43,33 +43,41 @@ void DrawTick(Canvas& canvas, const TLogLinAxis& axis, QPoint foot, const Tick& 
 }
 
 /// A label that would run into one already written is left out; those of major ticks come first.
-/// Returns the area that their digits cover.
+/// An axis none of whose labelled ticks lies in its range, such as a narrow logarithmic one, is
+/// labelled at its two ends instead. Returns the area that the digits cover.
 QRectF DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>& ticks,
                   const AxisScale& scale) {
     axis.LabelFont.ApplyToCanvas(canvas);
     std::map<int, int> written;  // along the axis: the last pixel of each label, and its first
     QRectF covered;
+    const auto write = [&](double value) {
+        const QString label = axis.LabelText(value);
+        const int pixel = scale.Pixel(value);
+        const int length =
+            axis.IsX() ? canvas.TextWidth(label + ' ') : Round(DigitsHeight * canvas.TextHeight());
+        const int first = pixel - length / 2;
+        const auto next = written.lower_bound(first);
+        if (next != written.end() && next->second < first + length) return;
+
+        written.emplace(first + length - 1, first);
+        const QPoint point =
+            axis.IsX() ? QPoint(pixel, axis.BandBottom) : QPoint(axis.BandLeft, pixel);
+        const TextAlignment alignment =
+            axis.IsX() ? TextAlignment::Centred : TextAlignment::VCentred;
+        const QSize size(canvas.TextWidth(label), canvas.TextHeight());
+        covered |= DigitsArea(QRect(AlignedTopLeft(point, size, alignment), size));
+        TextOutAligned(canvas, point, label, alignment);
+    };
     for (const bool major : {true, false}) {
         if (!(major ? axis.LabelMajor : axis.LabelMinor).Value) continue;
         for (const Tick& tick : ticks) {
-            if (tick.major != major) continue;
-            const QString label = axis.LabelText(tick.value);
-            const int pixel = scale.Pixel(tick.value);
-            const int length = axis.IsX() ? canvas.TextWidth(label + ' ')
-                                          : Round(DigitsHeight * canvas.TextHeight());
-            const int first = pixel - length / 2;
-            const auto next = written.lower_bound(first);
-            if (next != written.end() && next->second < first + length) continue;
-
-            written.emplace(first + length - 1, first);
-            const QPoint point =
-                axis.IsX() ? QPoint(pixel, axis.BandBottom) : QPoint(axis.BandLeft, pixel);
-            const TextAlignment alignment =
-                axis.IsX() ? TextAlignment::Centred : TextAlignment::VCentred;
-            const QSize size(canvas.TextWidth(label), canvas.TextHeight());
-            covered |= DigitsArea(QRect(AlignedTopLeft(point, size, alignment), size));
-            TextOutAligned(canvas, point, label, alignment);
+            if (tick.major == major) write(tick.value);
         }
+    }
+    const bool labelled = axis.LabelMajor.Value || axis.LabelMinor.Value;
+    const bool drawable = axis.cMin.Value < axis.cMax.Value && HasFiniteWidth(axis.Limits());
+    if (labelled && written.empty() && drawable) {
+        for (const double limit : {axis.cMin.Value, axis.cMax.Value}) write(limit);
     }
     return covered;
 }
@@ -87,7 +95,12 @@ QRectF DrawAxis(Canvas& canvas, const TLogLinAxis& axis) {
     const AxisScale scale(axis.Limits(), axis.IsLog(), axis.IsX() ? origin.x() : origin.y(), end);
     const std::vector<Tick> ticks = AxisTicks(axis);
     for (const Tick& tick : ticks) DrawTick(canvas, axis, at(scale.Pixel(tick.value)), tick);
-    const QRectF labels = DrawLabels(canvas, axis, ticks, scale);
+    QRectF labels = DrawLabels(canvas, axis, ticks, scale);
+    // A text in the column of the Y axis's numbers reads as one of them, even between two.
+    if (!axis.IsX() && !labels.isEmpty()) {
+        labels |= QRectF(QPointF(axis.BandLeft, axis.FrameTop),
+                         QPointF(axis.FrameLeft, axis.FrameBottom));
+    }
 
     // Last, so that the ends of the grid lines do not break it.
     axis.AxisStyle.ApplyToCanvas(canvas);

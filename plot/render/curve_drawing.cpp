@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "plot/render/clipping.h"
 #include "plot/render/label_placement.h"
@@ -57,6 +60,49 @@ void SnapIfStraight(std::vector<QPointF>& points) {
     }
 }
 
+/// Where the label of `curve` stands, when `space` is free there; it then takes that room.
+std::optional<LabelPlace> ClaimLabelPlace(Canvas& canvas, const TCurve& curve,
+                                          const PlotTransform& transform, LabelSpace& space) {
+    if (!curve.CurveLabel.IsShown()) return std::nullopt;
+    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
+    const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
+    const auto place = PlaceLabel(curve, size, transform);
+    if (!place) return std::nullopt;
+
+    const TextOutline outline = DigitsOutline(place->point, RotatedTextExtent(size, place->angle));
+    if (!space.IsFree(outline)) return std::nullopt;
+    space.Take(outline);
+    return place;
+}
+
+/// Clears the lines from under a label inside the plot area.
+void ClearForLabel(Canvas& canvas, const TCurve& curve, const LabelPlace& place,
+                   TColor background) {
+    // In heights of the text: where its digits stand, which leaves its own line below untouched.
+    constexpr double DigitsMiddle = 0.5;
+    constexpr double DigitsHeight = 0.65;
+    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
+    const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
+    if (place.tick || size.isEmpty()) return;
+
+    // One broad stroke, whose ends reach half its width beyond its points.
+    const int width = Round(DigitsHeight * size.height());
+    const RotatedExtent extent = RotatedTextExtent(size, place.angle);
+    const QPointF start = place.point + DigitsMiddle * QPointF(extent.upright);
+    const QPointF cap = QPointF(extent.baseline) * std::min(0.5 * width / size.width(), 0.4);
+    canvas.SetPen({.Color = background, .Width = width});
+    canvas.Line(start + cap, start + extent.baseline - cap);
+}
+
+void DrawLabel(Canvas& canvas, const TCurve& curve, const LabelPlace& place) {
+    if (place.tick && !place.tick->isNull()) {
+        curve.LineStyle.ApplyToCanvas(canvas);
+        canvas.Line(place.tick->p1(), place.tick->p2());
+    }
+    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
+    TextOutRotated(canvas, place.point, place.angle, curve.CurveLabel.LabelText());
+}
+
 }  // namespace
 
 void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transform) {
@@ -87,44 +133,16 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
     for (const std::vector<QPointF>& piece : pieces) DrawPiece(canvas, piece);
 }
 
-void ClearForLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
-                   TColor background) {
-    // In heights of the text: where its digits stand, which leaves its own line below untouched.
-    constexpr double DigitsMiddle = 0.5;
-    constexpr double DigitsHeight = 0.65;
-    if (!curve.CurveLabel.IsShown()) return;
-    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
-    const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
-    const auto place = PlaceLabel(curve, size, transform);
-    if (!place || place->tick || size.isEmpty()) return;
-
-    // One broad stroke, whose ends reach half its width beyond its points.
-    const int width = Round(DigitsHeight * size.height());
-    const RotatedExtent extent = RotatedTextExtent(size, place->angle);
-    const QPointF start = place->point + DigitsMiddle * QPointF(extent.upright);
-    const QPointF cap = QPointF(extent.baseline) * std::min(0.5 * width / size.width(), 0.4);
-    canvas.SetPen({.Color = background, .Width = width});
-    canvas.Line(start + cap, start + extent.baseline - cap);
-}
-
-void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
-               LabelSpace& space) {
-    if (!curve.CurveLabel.IsShown()) return;
-    curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
-    const QString text = curve.CurveLabel.LabelText();
-    const QSize size(canvas.TextWidth(text), canvas.TextHeight());
-    const auto place = PlaceLabel(curve, size, transform);
-    if (!place) return;
-
-    const TextOutline outline = DigitsOutline(place->point, RotatedTextExtent(size, place->angle));
-    if (place->tick && !space.IsFree(outline)) return;
-    space.Take(outline);
-
-    if (place->tick && !place->tick->isNull()) {
-        curve.LineStyle.ApplyToCanvas(canvas);
-        canvas.Line(place->tick->p1(), place->tick->p2());
+void DrawLabels(Canvas& canvas, std::span<const TCurve> curves, const PlotTransform& transform,
+                LabelSpace& space, TColor background) {
+    std::vector<std::pair<const TCurve*, LabelPlace>> drawn;
+    for (const TCurve& curve : curves) {
+        if (const auto place = ClaimLabelPlace(canvas, curve, transform, space)) {
+            drawn.emplace_back(&curve, *place);
+        }
     }
-    TextOutRotated(canvas, place->point, place->angle, text);
+    for (const auto& [curve, place] : drawn) ClearForLabel(canvas, *curve, place, background);
+    for (const auto& [curve, place] : drawn) DrawLabel(canvas, *curve, place);
 }
 
 void DrawNames(Canvas& canvas, const TCurves& curves, const QRect& frame) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/canvas.h"
 #include "plot/model/curve_list.h"
 #include "plot/render/label_space.h"
@@ -12,14 +14,12 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
 /// The same in another colour, which is how a selected curve is shown.
 void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transform, TColor color);
 
-/// Clears the lines from under a label inside the plot area, so that it can be read among them.
-void ClearForLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
-                   TColor background);
-
-/// A label outside the plot area is left out, with its tick, where it would stand among the numbers
-/// of an axis or over another label, that is, where `space` is taken. What is drawn takes room.
-void DrawLabel(Canvas& canvas, const TCurve& curve, const PlotTransform& transform,
-               LabelSpace& space);
+/// Draws the labels of `curves`, in their order, each where it overlaps neither the numbers of an
+/// axis nor a label drawn before it, that is, where `space` is free; a label that has no room is
+/// left out, with its tick. The lines are cleared from under the labels inside the plot area first,
+/// so that these can be read among them. What is drawn takes room.
+void DrawLabels(Canvas& canvas, std::span<const TCurve> curves, const PlotTransform& transform,
+                LabelSpace& space, TColor background);
 
 /// The curves' display names with a sample of each line, in rows from the top of the plot area.
 void DrawNames(Canvas& canvas, const TCurves& curves, const QRect& frame);

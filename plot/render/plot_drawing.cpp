@@ -98,10 +98,7 @@ LabelSpace DrawDiagram(Canvas& canvas, const PlotModel& plot) {
     }
     if (settings.DrawBorder.Value) DrawFrameLines(canvas, frame);
     for (const TCurve& curve : plot.Curves) DrawCurve(canvas, curve, transform);
-    for (const TCurve& curve : plot.Curves) {
-        ClearForLabel(canvas, curve, transform, settings.BackgroundColor);
-    }
-    for (const TCurve& curve : plot.Curves) DrawLabel(canvas, curve, transform, labels);
+    DrawLabels(canvas, plot.Curves.Items(), transform, labels, settings.BackgroundColor);
     if (settings.DisplayCurveNames) DrawNames(canvas, plot.Curves, frame);
     if (plot.Logo.Visible) DrawLogo(canvas, plot.Logo, frame, settings.BackgroundColor);
     for (const TTextSettings& text : plot.Texts) DrawText(canvas, text, transform.Geometry());

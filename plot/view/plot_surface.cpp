@@ -68,8 +68,7 @@ void TPlotSurface::AddCurve(TCurve curve) {
     const TCurve& added = plot_.Curves.Items().back();
     const PlotTransform transform = plot_.Transform();
     DrawCurve(canvas, added, transform);
-    ClearForLabel(canvas, added, transform, plot_.PlotSettings.BackgroundColor);
-    DrawLabel(canvas, added, transform, labels_);
+    DrawLabels(canvas, {&added, 1}, transform, labels_, plot_.PlotSettings.BackgroundColor);
     update();
 }
 

@@ -8,6 +8,7 @@
 #include "app/ix/cursor_state.h"
 #include "app/ix/curves.h"
 #include "fluids/humid_air.h"
+#include "tests/support/label_overlaps.h"
 #include "tests/support/user.h"
 
 namespace tarvone {
@@ -116,6 +117,19 @@ TEST(IxChart, LabelsEveryFifthLineAndEveryHumidity) {
     EXPECT_EQ(fine.XAxis.LabelText(fine.XAxis.MajorTickSpace.Value), "0.00002");
 }
 
+TEST(IxChart, NoTwoLabelsOverlapAtAnySize) {
+    for (IxSettings s : {IxSettings{}, IxSettings{.T1 = -30, .T2 = 10, .T3 = 20},
+                         IxSettings{.T1 = 20, .T2 = 60, .T3 = 95, .H = 2000}}) {
+        Corrected(s);
+        const PlotModel chart = IxChart(s);
+        for (const QSize size : {QSize(560, 290), QSize(1280, 760), QSize(2500, 1500)}) {
+            const testing::DrawnLabels drawn = testing::DrawLabelsAt(chart, size);
+            EXPECT_EQ(drawn.overlapping, QStringList()) << s.T1 << " at " << size.width();
+            EXPECT_GT(drawn.written, size.width() / 100) << "labels that have room are drawn";
+        }
+    }
+}
+
 TEST(IxChart, APointOnALineReadsAsThatLinesValue) {
     for (IxSettings s : {IxSettings{}, IxSettings{.T1 = -30, .T2 = 10, .T3 = 20},
                          IxSettings{.T1 = 20, .T2 = 60, .T3 = 95}, IxSettings{.PB = 10e5},
@@ -181,7 +195,8 @@ TEST(IxReadout, FogHasTheTemperatureOfSaturatedAirWithItsWaterOrIce) {
     };
     for (const auto& [PB, t, excess, hc] :
          {Case{2e5, 20, 0.01, 83.9}, Case{1.5e5, 8, 0.002, 33.6}, Case{8e5, -1.5, 0.0015, -336.6},
-          Case{5e5, -20, 0.001, -374.5}}) {
+          Case{5e5, -20, 0.001, -374.5}, Case{101325, 20, 0.006, 83.9},
+          Case{101325, -10, 0.001, -354.1}, Case{1.05e5, 35, 0.004, 146.6}}) {
         double xs = 0;
         double Is = 0;
         SatStateAir(t + 273.15, PB, xs, Is);
@@ -189,8 +204,8 @@ TEST(IxReadout, FogHasTheTemperatureOfSaturatedAirWithItsWaterOrIce) {
     }
     // Between the two lines of 0 °C, fog holds water and ice side by side.
     EXPECT_NEAR(tAt(0.002, -1, 8e5), 0, 1e-5);
-    // Below 1.1 bar the ideal gas has no fog.
-    EXPECT_EQ(tAt(0.0055, 12, 1.05e5), IxState::NoTemperature);
+    // Where the readout leaves the ideal gas, fog reads the same.
+    EXPECT_NEAR(tAt(0.025, 70, 1.0999e5), tAt(0.025, 70, 1.1e5), 0.01);
 }
 
 TEST(IxReadout, FogAndForeignFilesHaveNoHumidity) {
@@ -199,7 +214,7 @@ TEST(IxReadout, FogAndForeignFilesHaveNoHumidity) {
     EXPECT_NEAR(air.t, 19.52, 0.005);
     EXPECT_NEAR(air.phi, 0.71, 0.01);
 
-    EXPECT_EQ(IxStateAt({0.02, 10}, 2500, 101325).t, IxState::NoTemperature);
+    EXPECT_EQ(IxStateAt({0.02, 10}, 2500, 101325).phi, IxState::NoHumidity);
     EXPECT_EQ(IxStateAt({0.02, -240}, 2500, 101325).phi, IxState::NoHumidity);
     EXPECT_EQ(IxStateAt({0.02, 10}, 2500, 2e5).phi, IxState::NoHumidity);
     EXPECT_EQ(IxStateAt({0.01, 20}, 4, 1e5).t, IxState::NoTemperature);  // of a log(p)-h plot

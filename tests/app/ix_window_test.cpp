@@ -115,6 +115,7 @@ TEST(IxWindow, ASavedChartReopensWithTheSameReadout) {
         Click(dialog, "OK");
     });
     MenuAction(main, "File>New>I-x Diagram").trigger();
+    EXPECT_EQ(Child<TFIx>(main).windowTitle(), "I-x Diagram: 10 bar");
     const QString before = readout();
     EXPECT_TRUE(before.contains(QRegularExpression(R"(T= 17\.\d\d φ= 40\.\d\d)")))
         << before.toStdString();
@@ -128,7 +129,7 @@ TEST(IxWindow, ASavedChartReopensWithTheSameReadout) {
     user.ExpectFileDialog(folder.filePath("air.plt"));
     MenuAction(main, "File>Open>I-x Plot").trigger();
     EXPECT_EQ(readout(), before);
-    EXPECT_EQ(Child<TFIx>(main).windowTitle(), "I-x Diagram - air.plt");
+    EXPECT_EQ(Child<TFIx>(main).windowTitle(), "I-x Diagram: 10 bar - air.plt");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/logph/chart.h"
 #include "app/logph/cursor_state.h"
 #include "app/logph/families.h"
+#include "tests/support/label_overlaps.h"
 #include "tests/support/user.h"
 
 namespace tarvone {
@@ -130,6 +131,17 @@ TEST(LogPhChart, LabelsHaveTheDecimalsThatTheirValuesNeed) {
     EXPECT_EQ(Labels(Chart("R22"), Isochores).first(2), (QStringList{"0.0015", "0.002"}));
 }
 
+TEST_P(EveryDiagram, NoTwoLabelsOverlapAtAnySize) {
+    TRefrigerant fluid;
+    fluid.SetInternalNumber(GetParam());
+    const PlotModel chart = Chart(fluid);
+    for (const QSize size : {QSize(560, 290), QSize(1280, 760), QSize(2500, 1500)}) {
+        const testing::DrawnLabels drawn = testing::DrawLabelsAt(chart, size);
+        EXPECT_EQ(drawn.overlapping, QStringList()) << fluid.GetRNumber() << " at " << size.width();
+        EXPECT_GT(drawn.written, size.width() / 40) << "labels that have room are drawn";
+    }
+}
+
 TEST(LogPhChart, SettingsThatLeaveNoRoomFail) {
     const Change changes[] = {
         [](auto& s) { s.PMin = s.PMax; },
@@ -185,14 +197,20 @@ std::vector<int> Families(TRefrigerant& fluid, double PMax) {
 // Within a few hundredths of a bar of the critical pressure a model may have no state where a line
 // begins: a blend's equation no bubble point at the top, where the fit has a dew point (R402A,
 // R404A), or a fitted dome that still reaches above the critical pressure (R23).
-TEST(LogPhChart, HasTheLinesOfALowerDiagramAtTheCriticalPressure) {
-    const std::pair<const char*, double> cases[] = {
-        {"R402A", 41.14}, {"R404A", 37.265}, {"R23", 48.35}};
-    for (const auto& [name, PMax] : cases) {
+TEST(LogPhChart, HasTheLinesOfANearbyDiagramAtTheCriticalPressure) {
+    const struct {
+        const char* name;
+        double PMax, nearby;  // bar
+    } cases[] = {{"R402A", 41.14, 41.04},
+                 {"R404A", 37.265, 37.165},
+                 {"R23", 48.35, 48.25},
+                 // An isentrope whose first step from the top enters the dome.
+                 {"R404A", 38.1, 38.3}};
+    for (const auto& [name, PMax, nearby] : cases) {
         TRefrigerant fluid = Fluid(name);
-        const std::vector<int> lower = Families(fluid, PMax - 0.1);
-        EXPECT_FALSE(lower.empty()) << name;
-        EXPECT_EQ(Families(fluid, PMax), lower) << name;
+        const std::vector<int> other = Families(fluid, nearby);
+        EXPECT_FALSE(other.empty()) << name;
+        EXPECT_EQ(Families(fluid, PMax), other) << name << " at " << PMax;
     }
 }
 
@@ -202,7 +220,10 @@ TEST(LogPhChart, AnIsothermWithoutVapourAtItsDewPointKeepsItsGas) {
     const struct {
         const char* name;
         double PMin, PMax, t;
-    } cases[] = {{"R404A", 0.5, 40, 72}, {"R11", 0.05, 60, 198}, {"R410A", 1, 67, 74}};
+        TCoordinate top;  // kJ/kg, bar: on the dry side of the dew line
+    } cases[] = {{"R404A", 0.5, 40, 72, {361.895, 36.8503}},
+                 {"R11", 0.05, 60, 198, {1005.256, 44.0816}},
+                 {"R410A", 1, 67, 74, {190.78, 49.107}}};
     for (const auto& c : cases) {
         TRefrigerant fluid = Fluid(c.name);
         const PlotModel chart = Chart(fluid, [&](auto& s) {
@@ -222,6 +243,9 @@ TEST(LogPhChart, AnIsothermWithoutVapourAtItsDewPointKeepsItsGas) {
         double dew = fluid.GetSatPressure(c.t + ZeroCelsius);
         if (!IsAvailable(dew)) dew = fluid.GetCritPressure();
         EXPECT_TRUE(top > 0.9 * dew && top < dew) << c.name << " " << top;
+        const TCoordinate end = isotherm->At(isotherm->Count());
+        EXPECT_NEAR(end.y, c.top.y, 0.001) << c.name << " " << end.x;
+        EXPECT_NEAR(end.x, c.top.x, 0.01) << c.name << " " << end.y;
     }
 }
 

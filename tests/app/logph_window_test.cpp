@@ -20,6 +20,7 @@
 #include "plot/model/plot_file.h"
 #include "plot/view/plot_surface.h"
 #include "tests/app/main_window_support.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/user.h"
 
 namespace tarvone::testing {
@@ -118,6 +119,13 @@ TEST_F(LogPhSetup, SavesAndLoadsTheFluidWithItsSettings) {
     user.ExpectFileDialog(folder.filePath("a"));
     Click(dialog, "Save settings");
     Pick(dialog, "R22");
+
+    user.ExpectFileDialog(folder.filePath("full.lph"));
+    user.ExpectMessage("full.lph\": File too large");  // the reason, not "Wrong file type"
+    {
+        const FullDisk fullDisk;
+        Click(dialog, "Save settings");
+    }
 
     SaveFile(folder.filePath("bad.lph"), "100000\r\n1\r\n");
     user.ExpectFileDialog(folder.filePath("bad.lph"));

@@ -286,6 +286,7 @@ TEST_F(MainWindowTest, TheReadoutShowsEachValueWhole) {
     const auto expectWhole = [&](const QString& expected) {
         QApplication::processEvents();
         EXPECT_EQ(ReadoutText(window), expected);
+        EXPECT_TRUE(Child<QWidget>(window, "Readout").isVisible()) << "and is shown";
         for (const QLabel* label : Child<QWidget>(window, "Readout").findChildren<QLabel*>()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         }

@@ -204,11 +204,15 @@ TEST_F(SatTableWindow, SavesInAlignedColumnsOrWithASeparator) {
     ASSERT_EQ(aligned.size(), 10);
     EXPECT_TRUE(aligned[0].startsWith("Refrigerant: R134a, "));
     EXPECT_TRUE(aligned[1].startsWith("Reference: "));
-    EXPECT_EQ(aligned.mid(2).join('|'),
-              "|    T         P       VL      Vg       Hl       Hg       R       Sl      Sg   "
-              "|    °C       Bar   dm^3/kg  m^3/kg    kJ/kg    kJ/kg   kJ/kg  kJ/(kgK)kJ/(kgK)"
-              "|  -40.00    0.516   0.7055  0.35692  149.98   372.87   222.88  0.8030  1.7589 ||" +
-                  MakerLine + '|' + DatedAuthorsLine() + '|');
+    EXPECT_EQ(
+        aligned.mid(2).join('|'),
+        "|    T         P       VL      Vg       Hl       Hg       R       Sl       Sg    "
+        "|    °C       Bar   dm^3/kg  m^3/kg    kJ/kg    kJ/kg   kJ/kg  kJ/(kgK) kJ/(kgK) "
+        "|  -40.00    0.516   0.7055  0.35692  149.98   372.87   222.88  0.8030   1.7589  ||" +
+            MakerLine + '|' + DatedAuthorsLine() + '|');
+    for (const QString& line : aligned.mid(3, 3)) {
+        EXPECT_EQ(line.split(' ', Qt::SkipEmptyParts).size(), SatColumnCount) << line.toStdString();
+    }
 
     const std::pair<QString, QString> separators[] = {
         {"Space", " "}, {"Comma", ","}, {"Semicolon", ";"}, {"Tab", "\t"}, {"Other", ""}};

@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +38,32 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"});
     EXPECT_THROW(SaveFile(folder.filePath("no/such/folder"), "x"), FileError);
     EXPECT_THROW(ReadFile("/dev/zero"), FileError);
+}
+
+TEST(Files, ASaveRefusesAPipeOrAFolderAndLeavesIt) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.plt");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString inner = folder.filePath("folder.plt");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.plt"));
+    for (const QString& path : {pipe, inner}) {
+        try {
+            SaveFile(path, "x");
+            ADD_FAILURE() << path.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_STREQ(error.what(),
+                         ("Cannot write \"" + path + "\": Not a regular file").toUtf8());
+        }
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(inner).isDir());
+    // A link to a regular file is written through; a new name is created.
+    SaveFile(folder.filePath("target"), "old");
+    ASSERT_TRUE(QFile::link(folder.filePath("target"), folder.filePath("link")));
+    SaveFile(folder.filePath("link"), "new");
+    EXPECT_EQ(ReadFile(folder.filePath("target")), "new");
+    SaveFile(folder.filePath("new name"), "x");
+    EXPECT_EQ(ReadFile(folder.filePath("new name")), "x");
 }
 
 TEST(Files, TheSaveDialogAddsAMissingExtension) {

@@ -55,7 +55,7 @@ TEST_F(NumericEdit, WhatIsRefusedIsExplainedAndKeepsTheFocus) {
     const std::pair<const char*, const char*> cases[] = {
         {"1e999", "'1e999' is no valid numeric input."},
         {"", "'' is no valid numeric input."},
-        {"102", "Value= 102\nValue must be between 0 and 101.0999"}};
+        {"102", "Value= 102\nValue must be between 0.00 and 101.09"}};
     for (const auto& [text, message] : cases) {
         Type(*dialog.first, text);
         user.ExpectMessage(message);
@@ -69,6 +69,28 @@ TEST_F(NumericEdit, WhatIsRefusedIsExplainedAndKeepsTheFocus) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.first->text(), "101.10");
+}
+
+TEST_F(NumericEdit, ALimitHasTheDigitsOfTheBoxAndNamesOnlyWhatIsAccepted) {
+    constexpr double lowest = 0.0282033992599549;
+    const struct {
+        TNumInp::Options options;
+        const char* range;
+    } cases[] = {
+        {{.NumericType = ntGeneral, .Digits = 6, .Min = lowest, .Max = 40},
+         "between 0.0282034 and 40"},
+        {{.NumericType = ntFixed, .Decimals = 5, .Min = lowest, .Max = 40},
+         "between 0.02821 and 40.00000"},
+        {{.NumericType = ntFixed, .Decimals = 2, .Min = -0.125, .Max = 0.125},
+         "between -0.12 and 0.12"},
+        {{.NumericType = ntExponent, .Digits = 3, .Min = 1.234e-3, .Max = 5.678e4},
+         "between 1.24E-3 and 5.67E4"},
+    };
+    for (const auto& [options, range] : cases) {
+        const TNumInp box(options);
+        user.ExpectMessage(QString("Value= 75000\nValue must be ") + range);
+        EXPECT_FALSE(box.CheckRange(75000));
+    }
 }
 
 TEST_F(NumericEdit, ACommaIsNotDroppedFromANumber) {

@@ -77,7 +77,7 @@ TEST_F(PlotDialogs, TheAxisDialogOrdersTheRangeAndRefusesALogOfZero) {
         Fill(dialog, "SpinMajorTickLength", "3");
         Ok(dialog);
     });
-    user.ExpectMessage(LogRangeRefusal);
+    user.ExpectMessage("Numbers less than 1E-6 on log-axis are not allowed");
     plot.FormatXAxis();
 
     EXPECT_EQ(model.XAxis.Limits(), (Range{20, 100}));
@@ -87,6 +87,22 @@ TEST_F(PlotDialogs, TheAxisDialogOrdersTheRangeAndRefusesALogOfZero) {
     EXPECT_TRUE(model.XAxis.MajorTickLength == TUnitValue(3, TUnitType::mm));
     EXPECT_EQ(model.XAxis.MinorTickLength.UnitType, TUnitType::mm);
     EXPECT_TRUE(model.Texts.At(1).IsOnScreen());
+}
+
+TEST_F(PlotDialogs, TheAxisDialogRefusesARangeWhoseWidthIsNoNumber) {
+    const Range before = model.XAxis.Limits();
+    user.Expect([](QDialog& dialog) {
+        Fill(dialog, "EditkMin", "-1.7e308");
+        Fill(dialog, "EditkMax", "1.7e308");
+        Ok(dialog);
+        EXPECT_EQ(dialog.focusWidget(), &Child<TNumInp>(dialog, "EditkMax"));
+        Fill(dialog, "EditkMax", "0.07e308");
+        Ok(dialog);
+    });
+    user.ExpectMessage("The range from minimum to maximum value is too wide");
+    plot.FormatXAxis();
+    EXPECT_NE(model.XAxis.Limits(), before);
+    EXPECT_EQ(model.XAxis.Limits(), (Range{-1.7e308, 0.07e308}));
 }
 
 // The box, the log test and the message share one limit.
@@ -108,7 +124,7 @@ TEST_F(PlotDialogs, ALogAxisTakesTheLeastLimitThatItsBoxAccepts) {
         Ok(dialog);
         Click(dialog, "Cancel");
     });
-    user.ExpectMessage("Value must be between " + FormatGeneral(AxisResolution) + " and");
+    user.ExpectMessage("Value must be between 0.0000010 and");  // in the box's own format
     plot.FormatYAxis();
 }
 

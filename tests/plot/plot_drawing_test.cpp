@@ -134,7 +134,9 @@ TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
     };
     for (const auto& [curve, lines] : cases) {
         RecordingCanvas canvas;
-        ClearForLabel(canvas, curve, PlotTransform(SquareGeometry), clYellow);
+        LabelSpace space;
+        DrawLabels(canvas, {&curve, 1}, PlotTransform(SquareGeometry), space, clYellow);
+        std::erase_if(canvas.lines, [](const auto& line) { return line.pen.Color != clYellow; });
         EXPECT_EQ(Lines(canvas), lines);
         for (const auto& line : canvas.lines) EXPECT_EQ(line.pen, (Pen{clYellow, 10}));
     }
@@ -283,7 +285,8 @@ TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
     }
 }
 
-TEST(PlotDrawing, AnOutsideLabelOverANumberOrAnotherLabelIsLeftOutWithItsTick) {
+TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClearing) {
+    using enum TLabelPos;
     PlotModel plot;
     plot.XAxis.SetRange({0, 100});
     plot.YAxis.SetRange({0, 100});
@@ -291,19 +294,23 @@ TEST(PlotDrawing, AnOutsideLabelOverANumberOrAnotherLabelIsLeftOutWithItsTick) {
     const struct {
         TCurve curve;
         const char* label;
+        TLabelPos pos;
         bool drawn;
     } cases[] = {
-        {CurveThrough({{50, 50}, {150, 50}}), "right", true},
-        {CurveThrough({{50, 50.5}, {150, 50.5}}), "over right", false},
-        {CurveThrough({{50, 60}, {150, 60}}), "above right", true},
-        {CurveThrough({{50, 30}, {-50, 30}}), "among the Y numbers", false},
-        {CurveThrough({{50, 50}, {50, -150}}), "over the X numbers", false},
-        {CurveThrough({{50, 50}, {50, 150}}), "top", true},
+        {CurveThrough({{50, 50}, {150, 50}}), "right", Outside, true},
+        {CurveThrough({{50, 50.5}, {150, 50.5}}), "over right", Outside, false},
+        {CurveThrough({{50, 60}, {150, 60}}), "above right", Outside, true},
+        {CurveThrough({{50, 30}, {-50, 30}}), "among the Y numbers", Outside, false},
+        {CurveThrough({{50, 50}, {50, -150}}), "over the X numbers", Outside, false},
+        {CurveThrough({{50, 50}, {50, 150}}), "top", Outside, true},
+        {CurveThrough({{10, 80}, {90, 80}}), "inside", Inside, true},
+        {CurveThrough({{10, 81}, {90, 81}}), "over inside", Inside, false},
+        {CurveThrough({{10, 90}, {90, 90}}), "above inside", Inside, true},
     };
     TColor color = 1;
-    for (const auto& [curve, label, drawn] : cases) {
-        TCurve labelled =
-            Labelled(curve, label, TLabelEnd::Last, TLabelPos::Outside, TLabelOrientation::Horz);
+    for (const auto& [curve, label, pos, drawn] : cases) {
+        const TLabelEnd end = pos == Inside ? TLabelEnd::Middle : TLabelEnd::Last;
+        TCurve labelled = Labelled(curve, label, end, pos, TLabelOrientation::Horz);
         labelled.LineStyle.Color.Value = color++;
         plot.AddCurve(labelled);
     }
@@ -312,13 +319,53 @@ TEST(PlotDrawing, AnOutsideLabelOverANumberOrAnotherLabelIsLeftOutWithItsTick) {
     DrawPlotOn(canvas, plot);
 
     color = 1;
-    for (const auto& [curve, label, drawn] : cases) {
+    for (const auto& [curve, label, pos, drawn] : cases) {
         const bool written =
             std::ranges::count(canvas.texts, label, &RecordingCanvas::DrawnText::text);
         EXPECT_EQ(written, drawn) << label;
         const auto strokes =
             std::ranges::count(canvas.lines, color++, [](auto& l) { return l.pen.Color; });
-        EXPECT_EQ(strokes, drawn ? 2 : 1) << label << ": the curve, and a tick with its label";
+        const bool ticked = pos == Outside && drawn;
+        EXPECT_EQ(strokes, ticked ? 2 : 1) << label << ": the curve, and a tick with its label";
+    }
+    const auto clearings = std::ranges::count(canvas.lines, plot.PlotSettings.BackgroundColor,
+                                              [](auto& l) { return l.pen.Color; });
+    EXPECT_EQ(clearings, 2) << "under the two inside labels that are drawn";
+}
+
+TEST(PlotDrawing, ANarrowLogAxisHasNumbersAndNoLabelAmongThem) {
+    const struct {
+        Range range;
+        std::vector<QString> numbers;
+    } cases[] = {
+        {{38, 45.1}, {"40.00"}},
+        {{33, 37.2}, {"33.00", "37.20"}},  // no tick at all
+        {{25, 40}, {"30.00", "40.00"}},
+    };
+    for (const auto& [range, numbers] : cases) {
+        PlotModel plot;
+        plot.XAxis.SetRange({0, 100});
+        plot.YAxis.SetRange(range);
+        plot.YAxis.SetAxisType(TAxisType::Log);
+        plot.YAxis.MinorTickPrMajor.IntValue = 8;
+        plot.YAxis.LabelMinor.Value = true;
+        for (const double y : {range.min + 0.1 * (range.max - range.min), range.max - 0.1}) {
+            plot.AddCurve(Labelled(CurveThrough({{50, y}, {-50, y}}), "0.1", TLabelEnd::Last,
+                                   TLabelPos::Outside, TLabelOrientation::Horz));
+        }
+        RecordingCanvas canvas;
+        plot.Layout(canvas, {500, 500});
+        DrawPlotOn(canvas, plot);
+
+        std::vector<QString> written;  // left of the plot area
+        for (const auto& text : canvas.texts) {
+            const QRect frame = plot.GetGeometry().Frame();
+            const bool left = text.topLeft.x() < frame.left() && text.topLeft.y() < frame.bottom();
+            if (left && text.text != "0.1") written.push_back(text.text);
+        }
+        EXPECT_EQ(written, numbers) << range.min;
+        EXPECT_EQ(std::ranges::count(canvas.texts, "0.1", &RecordingCanvas::DrawnText::text), 0)
+            << range.min << ": a label in the column of the pressures reads as one";
     }
 }
 

@@ -308,6 +308,14 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
         {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 32767; }, false},
         {logRange(AxisResolution, 1), true},
         {logRange(0.5, -5), false},  // in either order
+        {[](PlotModel& plot) {
+             plot.XAxis.SetRange({-1e308, 0.7e308});
+         },
+         true},
+        {[](PlotModel& plot) {
+             plot.XAxis.SetRange({-1.7e308, 1.7e308});
+         },
+         false},  // no width
         {logRange(0.5, 0), false},
         {logRange(0, 50), false},
         {logRange(-1, 50), false},

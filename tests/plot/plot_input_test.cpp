@@ -196,10 +196,29 @@ TEST_F(PlotEditing, TypedLimitsArePutInOrderAndKeepALogAxisAboveZero) {
         Fill(dialog, "EditYMin", "40");
         Ok(dialog);
     });
-    user.ExpectMessage("on log-axis are not allowed");
+    user.ExpectMessage("Numbers less than 1E-6 on log-axis are not allowed");
     Band({200, 1}, {400, 21});
     EXPECT_EQ(model.YAxis.Limits(), (Range{20, 40}));
     EXPECT_TRUE(model.YAxis.IsLog());
+}
+
+TEST_F(PlotEditing, TypedLimitsMayReachTheLeastOfALogAxisButNeedAWidth) {
+    user.Expect([](QDialog& dialog) {
+        Fill(dialog, "EditYMin", "0.00000099");
+        Ok(dialog);
+        Fill(dialog, "EditYMin", "0.000001");
+        Fill(dialog, "EditXMin", "-1.7e308");
+        Fill(dialog, "EditXMax", "1.7e308");
+        Ok(dialog);
+        EXPECT_EQ(dialog.focusWidget(), &Child<QLineEdit>(dialog, "EditXMax"));
+        Fill(dialog, "EditXMax", "500");
+        Ok(dialog);
+    });
+    user.ExpectMessage("Numbers less than 1E-6 on log-axis are not allowed");
+    user.ExpectMessage("The range from minimum to maximum value is too wide");
+    Band({200, 1}, {400, 21});
+    EXPECT_EQ(model.YAxis.Limits(), (Range{AxisResolution, 20}));
+    EXPECT_EQ(model.XAxis.Limits(), (Range{-1.7e308, 500}));
 }
 
 TEST_F(PlotEditing, ABandLeavesALockedRangeAlone) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cmath>
+
+#include <QStringList>
+
+#include "plot/model/plot_model.h"
+#include "plot/render/label_space.h"
+#include "plot/render/plot_drawing.h"
+#include "tests/support/recording_canvas.h"
+
+namespace tarvone::testing {
+
+/// Where the digits of a text stand that was written at `text.topLeft`, turned by `text.angle`,
+/// less a pixel all round: placed in whole pixels, labels that touch may seem to overlap by less.
+inline TextOutline DigitsOf(RecordingCanvas& canvas, const RecordingCanvas::DrawnText& text) {
+    constexpr double RoundingPixels = 1;
+    canvas.SetFont(text.font);
+    const QPointF unit(std::cos(text.angle), -std::sin(text.angle));
+    const QPointF down(-unit.y(), unit.x());
+    const QPointF top = QPointF(text.topLeft) +
+                        (1 - DigitsHeight) / 2 * canvas.TextHeight() * down +
+                        RoundingPixels * (unit + down);
+    const QPointF across = (DigitsHeight * canvas.TextHeight() - 2 * RoundingPixels) * down;
+    const QPointF along = (canvas.TextWidth(text.text) - 2 * RoundingPixels) * unit;
+    return {top + across, top + across + along, top + along, top};
+}
+
+struct DrawnLabels {
+    int written = 0;
+    QStringList overlapping;  ///< over an axis number or a label written before
+};
+
+/// Draws `plot` at `size` and looks at the labels of its curves that were written.
+inline DrawnLabels DrawLabelsAt(PlotModel plot, QSize size) {
+    QStringList labels;
+    for (const TCurve& curve : plot.Curves) labels += curve.CurveLabel.LabelText();
+    RecordingCanvas canvas;
+    plot.Layout(canvas, size);
+    DrawPlotOn(canvas, plot);
+
+    DrawnLabels drawn;
+    LabelSpace space;
+    const auto texts = canvas.texts;
+    for (const auto& text : texts) {
+        const TextOutline digits = DigitsOf(canvas, text);
+        // The axis keeps its own numbers apart; a label keeps clear of them.
+        const bool isNumber = text.topLeft.x() == plot.YAxis.BandLeft ||
+                              text.topLeft.y() + canvas.TextHeight() == plot.XAxis.BandBottom;
+        if (!isNumber && !labels.contains(text.text)) continue;
+        if (!isNumber) {
+            ++drawn.written;
+            if (!space.IsFree(digits)) drawn.overlapping += text.text;
+        }
+        space.Take(digits);
+    }
+    return drawn;
+}
+
+}  // namespace tarvone::testing
