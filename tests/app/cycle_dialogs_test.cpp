@@ -214,8 +214,11 @@ TEST_F(CycleInfo, TakesTheSizeOfEachCycleShown) {
                           list.visualItemRect(list.item(row)).center());
         QApplication::processEvents();
         expectFitting();
-        if (row % 2 == 0) EXPECT_EQ(dialog.size(), oneStage);
-        if (row % 2 == 1) EXPECT_GT(dialog.height(), oneStage.height());
+        if (row % 2 == 0) {
+            EXPECT_EQ(dialog.size(), oneStage);
+        } else {
+            EXPECT_GT(dialog.height(), oneStage.height());
+        }
     }
 }
 

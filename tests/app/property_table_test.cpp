@@ -101,11 +101,11 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
     EXPECT_NEAR(Property(fluid, "H gas", {233.15, 0.5e5}), 372.94, 0.01);
 
     // A compressed liquid that the model has stays.
-    TRefrigerant ammonia = Fluid("R717");
-    const double v = 0.95 * ammonia.GetSatLiquidVolume(263.15);
-    const TVarObj liquid = StateFromInputs(ammonia, VariablePairs[1], -10, v);
-    EXPECT_GT(liquid.p, 2 * ammonia.GetSatPressure(263.15));
-    EXPECT_NEAR(ammonia.GetLiquidVolume(263.15, liquid.p), v, 1e-6 * v);
+    TRefrigerant carbonDioxide = Fluid("R744");
+    const double T = 256.15, v = 0.97 * carbonDioxide.GetSatLiquidVolume(T);
+    const TVarObj liquid = StateFromInputs(carbonDioxide, VariablePairs[1], T - ZeroCelsius, v);
+    EXPECT_GT(liquid.p, 2 * carbonDioxide.GetSatPressure(T));
+    EXPECT_NEAR(carbonDioxide.GetLiquidVolume(T, liquid.p), v, 1e-6 * v);
 }
 
 // Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which
