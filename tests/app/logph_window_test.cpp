@@ -222,6 +222,8 @@ TEST_F(LogPhWindow, ClearsTheReadoutWhenNoDiagramIsUnderThePointer) {
     MoveMouse(Plot(), {1, 1});
     EXPECT_EQ(ReadoutText(main), "");
     const QString inside = ReadoutAt(400, 5);
+    EXPECT_TRUE(Child<QWidget>(main, "Readout").isVisibleTo(&main))
+        << "the state under the pointer";
     MoveMouse(Plot(), {1, 1});
     EXPECT_EQ(ReadoutText(main), inside);
     const auto readoutAfter = [&](const std::function<void()>& change) {

@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,22 +130,37 @@ TEST(Blend, TheFirstBubbleCondensesAtTheSameState) {
 }
 
 // Each call is made at one composition and then at the same arguments at another, as a blend's
-// phases are, once with a fitted dew pressure and once without.
+// phases are, once with a fitted dew pressure and once without. What a blend keeps of its last
+// answers, the saturated vapour, the saturation points and the range of enthalpies of a dense gas,
+// belongs to the composition that it was found for.
 TEST(Blend, NoResultDependsOnEarlierCalls) {
+    using Arguments = std::vector<double>;
     const CompositionArray compositions[] = {{0.6, 0.2, 0.2}, {0.3, 0.3, 0.4}};
-    for (const char* rNumber : {"R401B", "R407C"}) {
-        TRefrigerant used = Fluid(rNumber);
-        for (const double first : {300.0, 5e5, 300.0}) {
+    const std::vector<Arguments> saturated{{300, 3e5, 3e5}, {5e5, 3e5, 3e5}, {300, 3e5, 3e5}};
+    const struct {
+        const char* rNumber;
+        std::array<CompositionArray, 2> compositions;
+        std::vector<Arguments> arguments;
+    } cases[] = {
+        {"R401B", {compositions[0], compositions[1]}, saturated},
+        {"R407C", {compositions[0], compositions[1]}, saturated},
+        // A compressed liquid above pc, whose enthalpy at the one composition lies below the range
+        // of the gas at the other.
+        {"R410A", {{{0.7, 0.3}, {0.3, 0.7}}}, {{200, 1e7, 1e7}}},
+    };
+    for (const auto& c : cases) {
+        TRefrigerant used = Fluid(c.rNumber);
+        for (const Arguments& arguments : c.arguments) {
             for (const auto& [name, call] : FluidCalls()) {
                 for (int i = 0; i < 2; ++i) {
-                    const CompositionArray& z = compositions[i];
-                    used.SetComposition(compositions[1 - i]);
-                    call.run(used, {first, 3e5, 3e5});
+                    const CompositionArray& z = c.compositions[i];
+                    used.SetComposition(c.compositions[1 - i]);
+                    call.run(used, arguments);
                     used.SetComposition(z);
-                    TRefrigerant fresh = Fluid(rNumber);
+                    TRefrigerant fresh = Fluid(c.rNumber);
                     fresh.SetComposition(z);
-                    EXPECT_EQ(call.run(used, {first, 3e5, 3e5}), call.run(fresh, {first, 3e5, 3e5}))
-                        << rNumber << ' ' << name << ' ' << first;
+                    EXPECT_EQ(call.run(used, arguments), call.run(fresh, arguments))
+                        << c.rNumber << ' ' << name << ' ' << arguments[0] << ' ' << i;
                 }
             }
         }
