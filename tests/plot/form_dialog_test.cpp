@@ -140,6 +140,12 @@ TEST(ScreenFit, AFixedSizeFollowsTheContentWithinTheScreen) {
     dialog.Ask({300, 200});
     EXPECT_EQ(dialog.size(), opened);
 
+    // Its size is no longer fixed: made smaller by hand, its body scrolls.
+    dialog.resize(opened - QSize(0, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), opened - QSize(0, 100));
+    EXPECT_TRUE(dialog.Scrolls(Qt::Vertical));
+
     dialog.Ask({300, 2 * Screen().height()});
     EXPECT_LE(dialog.frameGeometry().height(), Screen().height());
     EXPECT_TRUE(dialog.Scrolls(Qt::Vertical));
