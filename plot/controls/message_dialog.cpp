@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,15 +46,30 @@ constexpr std::array ButtonLooks{
     ButtonLook{mbHelp, "&Help"},
 };
 
+/// A line wraps between words; a word that is wider than the line, as a long path, gives way to an
+/// ellipsis in its middle, so that its start, its end and the words after it stay in view.
+QString ShortenLongWords(const QString& line, const QFontMetrics& metrics, int width) {
+    QStringList words = line.split(' ');
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) > width) {
+            word = metrics.elidedText(word, Qt::ElideMiddle, width);
+        }
+    }
+    return words.join(' ');
+}
+
 QLayout* MessageLines(const QStringList& lines) {
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     column->addStretch();
     for (int i = 0; i < lines.size(); ++i) {
-        auto* label = new QLabel(lines[i]);
+        auto* label = new QLabel;
         label->setObjectName(QString("Message%1").arg(i));
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(label->sizeHint().width() > label->screen()->size().width() * 2 / 3);
+        const int width = label->screen()->size().width() * 2 / 3;
+        label->setText(ShortenLongWords(lines[i], label->fontMetrics(), width));
+        if (label->text() != lines[i]) label->setToolTip(lines[i]);
+        label->setWordWrap(label->sizeHint().width() > width);
         column->addWidget(label);
     }
     column->addStretch();
