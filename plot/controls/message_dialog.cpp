@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,18 +44,6 @@ constexpr std::array ButtonLooks{
     ButtonLook{mbIgnore, "&Ignore"}, ButtonLook{mbAll, "A&ll"},
     ButtonLook{mbHelp, "&Help"},
 };
-
-/// A line wraps between words; a word that is wider than the line, as a long path, gives way to an
-/// ellipsis in its middle, so that its start, its end and the words after it stay in view.
-QString ShortenLongWords(const QString& line, const QFontMetrics& metrics, int width) {
-    QStringList words = line.split(' ');
-    for (QString& word : words) {
-        if (metrics.horizontalAdvance(word) > width) {
-            word = metrics.elidedText(word, Qt::ElideMiddle, width);
-        }
-    }
-    return words.join(' ');
-}
 
 QLayout* MessageLines(const QStringList& lines) {
     auto* column = new QVBoxLayout;
