@@ -1,7 +1,10 @@
 #include "platform/application.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
 
 namespace tarvone {
 namespace {
@@ -25,6 +28,11 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
     const ArrowCursor arrow;
     QMessageBox box(icon, Application::Title(), text, QMessageBox::Ok, MessageParent());
     box.setTextFormat(Qt::PlainText);
+    // The box wraps its text at half the screen's width, and at most 500 pixels.
+    constexpr int WidestWrap = 500;
+    const int width = std::min(box.screen()->availableSize().width() / 2, WidestWrap);
+    box.setText(ShortenLongWords(text, box.fontMetrics(), width));
+    if (box.text() != text) box.setDetailedText(text);
     box.exec();
 }
 
@@ -62,6 +70,20 @@ void ShowException(const std::exception& error) {
 
 void ShowMessage(const QString& text) {
     ShowBox(QMessageBox::NoIcon, text);
+}
+
+QString ShortenLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        QStringList words = line.split(' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) > width) {
+                word = metrics.elidedText(word, Qt::ElideMiddle, width);
+            }
+        }
+        line = words.join(' ');
+    }
+    return lines.join('\n');
 }
 
 }  // namespace tarvone

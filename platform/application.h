@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QString>
 
 namespace tarvone {
@@ -29,6 +30,11 @@ void ShowException(const std::exception& error);
 
 /// The plain message box with an OK button.
 void ShowMessage(const QString& text);
+
+/// A message wraps between words; a word wider than `width`, as a long path, would be cut off at
+/// the box's edge, so it gives way to an ellipsis in its middle instead. Its start, its end and the
+/// words after it, as the reason of a failure, stay in view.
+QString ShortenLongWords(const QString& text, const QFontMetrics& metrics, int width);
 
 /// Wraps a handler that may throw. Qt's own code does not clean up when an exception passes through
 /// it, so every slot that can fail is connected through this; Application is only the last resort.

@@ -1,6 +1,12 @@
 #include "platform/windows1252.h"
 
+#include <chrono>
+
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 
@@ -25,6 +31,50 @@ public:
     State validate(QString& text, int& /*cursor*/) const override {
         return FromWindows1252(ToWindows1252(text)) == text ? Acceptable : Invalid;
     }
+};
+
+/// Says below the box why it refused a character, in the look of a tooltip, until the box takes a
+/// character, loses the focus or is hidden, or some seconds have passed. A tooltip itself goes
+/// whenever the pointer crosses the edge of a widget, as it does at once when the tip opens under
+/// it; after a click on the plot that places a text, the pointer is mostly there.
+class RefusalNote : public QLabel {
+public:
+    explicit RefusalNote(QLineEdit& edit)
+        : QLabel(FileTextRefusal, &edit, Qt::ToolTip), edit_(edit) {
+        setObjectName("RefusalNote");
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+        expiry_.setSingleShot(true);
+        connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
+        connect(&edit, &QLineEdit::textChanged, this, &QWidget::hide);
+        edit.installEventFilter(this);
+    }
+
+    void Show() {
+        adjustSize();
+        move(edit_.mapToGlobal(QPoint(0, edit_.height())));
+        show();
+        raise();
+        expiry_.start(ShownFor);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusOut || type == QEvent::Hide) hide();
+        return false;
+    }
+
+private:
+    static constexpr auto ShownFor = std::chrono::seconds(10);
+
+    QLineEdit& edit_;
+    QTimer expiry_;
 };
 
 }  // namespace
@@ -54,9 +104,8 @@ QString FromWindows1252(QByteArrayView bytes) {
 void LimitToFileText(QLineEdit& edit) {
     edit.setMaxLength(MaxTextLength);
     edit.setValidator(new FileTextValidator(&edit));
-    QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [&edit] {
-        QToolTip::showText(edit.mapToGlobal(QPoint(0, edit.height())), FileTextRefusal, &edit);
-    });
+    auto* note = new RefusalNote(edit);
+    QObject::connect(&edit, &QLineEdit::inputRejected, note, &RefusalNote::Show);
 }
 
 }  // namespace tarvone

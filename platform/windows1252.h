@@ -21,7 +21,7 @@ inline const QString FileTextRefusal = QStringLiteral(
     "no subscripts, Greek letters or other signs beyond it.");
 
 /// Lets the edit box accept only what a binary file can hold: 255 characters of this set. What
-/// it refuses, typed or pasted, it explains in a tooltip.
+/// it refuses, typed or pasted, it explains in a note below it, which the pointer leaves alone.
 void LimitToFileText(QLineEdit& edit);
 
 }  // namespace tarvone

@@ -127,7 +127,15 @@ void PrintReport(const Report& report, const PrintPageLayout& page, Canvas& canv
     const int lowest = page.PhysHeightPx - Round(BottomMargin * page.PixelsPerMmY) - page.TopPx;
 
     canvas.SetFont({.Name = "Courier New"});
-    const int lineHeight = Round(1.2 * canvas.TextHeight());
+    // A report that a little more than fills a page, as the longest ones in landscape, draws its
+    // lines closer, down to touching, rather than leave its last lines alone on a second page.
+    constexpr double LineSpacing = 1.2;  // of the text height
+    const int textHeight = canvas.TextHeight();
+    int lineHeight = Round(LineSpacing * textHeight);
+    const auto gaps = static_cast<int>(report.size()) - 1;
+    if (gaps > 0 && gaps * lineHeight > lowest - top && gaps * textHeight <= lowest - top) {
+        lineHeight = (lowest - top) / gaps;
+    }
     int y = top;
     for (const ReportLine& line : report) {
         if (y > lowest) {

@@ -16,10 +16,13 @@ namespace {
 
 constexpr int MaxSeparatorLength = 255;
 
-/// Blanks aside, there is something before the extension, and nothing of a path or a wildcard.
+/// Blanks aside, there is something before the extension, and nothing of a path, a wildcard or a
+/// control character (a pasted line end or tab).
 bool IsPlainFileName(const QString& name) {
     const QString text = RemoveBlanks(name);
-    const auto isForbidden = [](QChar c) { return QStringView(uR"(\/:*?"<>|)").contains(c); };
+    const auto isForbidden = [](QChar c) {
+        return c.category() == QChar::Other_Control || QStringView(uR"(\/:*?"<>|)").contains(c);
+    };
     return !text.isEmpty() && text.lastIndexOf('.') != 0 && std::ranges::none_of(text, isForbidden);
 }
 

@@ -50,10 +50,13 @@ QLayout* MessageLines(const QStringList& lines) {
     column->setSpacing(2);
     column->addStretch();
     for (int i = 0; i < lines.size(); ++i) {
-        auto* label = new QLabel(lines[i]);
+        auto* label = new QLabel;
         label->setObjectName(QString("Message%1").arg(i));
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(label->sizeHint().width() > label->screen()->size().width() * 2 / 3);
+        const int width = label->screen()->size().width() * 2 / 3;
+        label->setText(ShortenLongWords(lines[i], label->fontMetrics(), width));
+        if (label->text() != lines[i]) label->setToolTip(lines[i]);
+        label->setWordWrap(label->sizeHint().width() > width);
         column->addWidget(label);
     }
     column->addStretch();

@@ -233,5 +233,32 @@ TEST(CycleReport, PrintsAlignedAndContinuesOnTheNextPage) {
     EXPECT_THAT(lines, Contains(StartsWith("m high [kg/s]           = ")));
 }
 
+TEST(CycleReport, DrawsItsLinesCloserRatherThanLeaveAFewAloneOnAPage) {
+    const Report report = CycleReport("R134a", Calculated(Lossy(ClosedIntercooler)), {});
+    ASSERT_EQ(report.size(), 36);
+    struct Case {
+        int pageHeight;  // the lines' tops may lie from 90 down to this less 90
+        int spacing;
+        int pages;
+    };
+    for (const auto [height, spacing, pages] :
+         {Case{900, 18, 1}, Case{800, 17, 1}, Case{705, 15, 1}, Case{704, 18, 2}}) {
+        const PrintPageLayout page{.PhysHeightPx = height,
+                                   .LeftPx = 20,
+                                   .TopPx = 10,
+                                   .PixelsPerMmX = 4,
+                                   .PixelsPerMmY = 4};
+        RecordingCanvas canvas;
+        int breaks = 0;
+        PrintReport(report, page, canvas, [&] { ++breaks; });
+        ASSERT_EQ(canvas.texts.size(), report.size());
+        EXPECT_EQ(breaks + 1, pages) << height;
+        EXPECT_EQ(canvas.texts[1].topLeft.y() - canvas.texts[0].topLeft.y(), spacing) << height;
+        if (pages == 1) {
+            EXPECT_LE(canvas.texts.back().topLeft.y(), height - 90) << height;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarvone::testing

@@ -3,8 +3,11 @@
 #include <sanitizer/lsan_interface.h>
 
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
@@ -25,6 +28,21 @@ TEST(Application, AnErrorThatEscapesAHandlerIsShown) {
 #endif
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, {});
     EXPECT_NO_THROW(Application::sendEvent(&widget, &key));
+}
+
+TEST(Application, AnErrorShortensAPathWiderThanTheScreenInItsMiddle) {
+    const QString path = "/tmp/" + QString(300, 'd') + ".dat";
+    const QString line = "Cannot write \"" + path + "\": File name too long";
+    User user;
+    user.Expect<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()))
+            << box.frameGeometry().width();
+        EXPECT_THAT(box.text().toStdString(), ::testing::StartsWith("Cannot write \"/tmp/ddd"));
+        EXPECT_THAT(box.text().toStdString(), ::testing::EndsWith("dd.dat\": File name too long"));
+        EXPECT_EQ(box.detailedText(), line);
+        box.accept();
+    });
+    ShowException(FileError(line));
 }
 
 TEST(Help, ShowsOneTopicAtATimeAndSaysWhatIsMissing) {

@@ -6,10 +6,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "platform/binary_file.h"
@@ -102,6 +102,22 @@ TEST(BinaryFile, ALongTextIsCutButReadWhole) {
     EXPECT_THROW(BinaryReader(QByteArray::fromHex("ffffff7f61")).ReadLongString(), FileError);
 }
 
+/// Longer than a tooltip stays once the pointer has left its widget.
+constexpr int RefusalStaysAtLeast = 500;  // ms
+
+/// The shown window that gives the reason for a refused character.
+QWidget* RefusalShown() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* label = qobject_cast<QLabel*>(window);
+        if (label && label->isVisible() && label->text() == FileTextRefusal) return window;
+    }
+    return nullptr;
+}
+
+bool ShowsTheRefusal() {
+    return RefusalShown() != nullptr;
+}
+
 TEST(Windows1252, EveryByteSurvivesAndAnEditTakesNothingElse) {
     QByteArray all;
     for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
@@ -113,15 +129,22 @@ TEST(Windows1252, EveryByteSurvivesAndAnEditTakesNothingElse) {
     edit.insert("φ");
     EXPECT_EQ(edit.text(), "20 °C – 5 €");
 
-    // Typed or pasted, what is refused is explained.
+    // Typed or pasted, what is refused is explained below the box, and the pointer crossing the
+    // edge of a widget, as when the note opens under it, does not take the reason away.
     Activate(edit);
     QTest::sendKeyEvent(QTest::Press, &edit, Qt::Key_unknown, QString("₂"), {});
-    EXPECT_EQ(QToolTip::text(), FileTextRefusal);
-    QToolTip::hideText();
+    EXPECT_TRUE(ShowsTheRefusal());
+    QTest::keyClick(&edit, Qt::Key_Space);
+    EXPECT_FALSE(ShowsTheRefusal()) << "a character taken";
+    QTest::keyClick(&edit, Qt::Key_Backspace);
     QApplication::clipboard()->setText(" CO₂");
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "20 °C – 5 €");
-    EXPECT_EQ(QToolTip::text(), FileTextRefusal);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&edit, &leave);
+    QTest::qWait(RefusalStaysAtLeast);
+    ASSERT_TRUE(ShowsTheRefusal());
+    EXPECT_GE(edit.mapFromGlobal(RefusalShown()->geometry().topLeft()).y(), edit.height());
 }
 
 }  // namespace

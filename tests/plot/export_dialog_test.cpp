@@ -1,5 +1,7 @@
 #include "plot/controls/export_dialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +37,19 @@ protected:
         return !dialog.isVisible();
     }
 
+    /// Whether OK takes the name pasted, as a line end or a tab can only come in.
+    bool OfferPasted(const QString& name) {
+        Activate(dialog);
+        auto& edit = Child<QLineEdit>(dialog, "EditFileName");
+        QApplication::clipboard()->setText(name);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), name);
+        Click(dialog, "OK");
+        return !dialog.isVisible();
+    }
+
     QString ListedFiles() const {
         QStringList names;
         for (int i = 0; i < files.count(); ++i) names << files.item(i)->text();
@@ -57,6 +72,9 @@ TEST_F(ExportDialogTest, RefusesWhatCanNameNoFile) {
     for (const char* name :
          {"  ", "a?.dat", "a|b", ".dat", " .dat", "inner/.dat", "inner/a*", "c:x"}) {
         EXPECT_FALSE(Offer(name)) << name;
+    }
+    for (const char* name : {"two\nlines.dat", "tab\t.dat", "bell\a.dat", "del\x7f.dat"}) {
+        EXPECT_FALSE(OfferPasted(name)) << name;
     }
     EXPECT_TRUE(Offer("my table.dat"));
     EXPECT_EQ(dialog.GetFullPath(), folder.filePath("my table.dat"));

@@ -1,7 +1,10 @@
 #include "plot/controls/numeric_edit.h"
 
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "plot/controls/form_dialog.h"
@@ -125,6 +128,28 @@ TEST(MessageDialog, GivesTheButtonPressedAndCancelOnEscape) {
         QTest::keyClick(&form, Qt::Key_Escape);
     });
     EXPECT_EQ(MultiLineMessageDlg({"one"}, mtWarning, mbYes | mbNo), mbCancel);
+}
+
+TEST(MessageDialog, ShortensAWordWiderThanTheScreenInItsMiddle) {
+    const QString path = "/tmp/" + QString(300, 'a') + "/plant.plt";
+    const QString line = "Cannot write \"" + path + "\": File name too long";
+    User user;
+    user.Expect([&](QDialog& message) {
+        const QRect screen = message.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(message.frameGeometry())) << message.frameGeometry().width();
+        const auto& label = Child<QLabel>(message, "Message0");
+        EXPECT_THAT(label.text().toStdString(), ::testing::StartsWith("Cannot write \"/tmp/aaa"));
+        EXPECT_THAT(label.text().toStdString(),
+                    ::testing::EndsWith("a/plant.plt\": File name too long"));
+        EXPECT_EQ(label.toolTip(), line);
+        Button(message, "OK").click();
+    });
+    ShowError(line);
+
+    // A line that wraps between its words stays whole.
+    const QString words = QString("word ").repeated(200).trimmed();
+    user.ExpectMessage(words);
+    ShowError(words);
 }
 
 }  // namespace
