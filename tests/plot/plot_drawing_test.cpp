@@ -306,6 +306,7 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
         {CurveThrough({{10, 80}, {90, 80}}), "inside", Inside, true},
         {CurveThrough({{10, 81}, {90, 81}}), "over inside", Inside, false},
         {CurveThrough({{10, 90}, {90, 90}}), "above inside", Inside, true},
+        {CurveThrough({{10, 30}, {90, 30}}), "over a text", Inside, false},
     };
     TColor color = 1;
     for (const auto& [curve, label, pos, drawn] : cases) {
@@ -316,6 +317,9 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
     }
     RecordingCanvas canvas;
     plot.Layout(canvas, {500, 500});
+    TTextSettings text{.Text = TString("a text that runs through the middle")};
+    text.SetPosition(20, 29, plot.GetGeometry());  // its bottom a pixel or four below the line
+    plot.AddText(text);
     DrawPlotOn(canvas, plot);
 
     color = 1;
