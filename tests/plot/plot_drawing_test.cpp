@@ -142,6 +142,26 @@ TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
     }
 }
 
+TEST(CurveDrawing, LabelsInARowKeepABlankBetweenThem) {
+    using enum TLabelEnd;
+    // Texts 60 by 15 pixels, four pixels to a unit: the first runs from 90 to 150.
+    const struct {
+        double start;  // of the second, in units
+        bool drawn;
+    } cases[] = {{25.25, false}, {26.25, true}};
+    for (const auto& [start, drawn] : cases) {
+        const std::array curves{
+            Labelled(CurveThrough({{10, 50}, {90, 50}}), "0123456789", First),
+            Labelled(CurveThrough({{start, 50}, {90, 50}}), "9876543210", First)};
+        RecordingCanvas canvas;
+        LabelSpace space;
+        DrawLabels(canvas, curves, PlotTransform(SquareGeometry), space, clYellow);
+        EXPECT_EQ(std::ranges::count(canvas.texts, "9876543210", &RecordingCanvas::DrawnText::text),
+                  drawn)
+            << start;
+    }
+}
+
 /// For a label of 40 by 10 pixels.
 std::optional<LabelPlace> Place(const TCurve& curve) {
     return PlaceLabel(curve, {40, 10}, PlotTransform(SquareGeometry));

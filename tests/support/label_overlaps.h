@@ -26,9 +26,21 @@ inline TextOutline DigitsOf(RecordingCanvas& canvas, const RecordingCanvas::Draw
     return {top + across, top + across + along, top + along, top};
 }
 
+/// The digits of a label with the room before and after them that tells it from a neighbour in
+/// its row: some of a blank.
+inline TextOutline SpacedDigitsOf(RecordingCanvas& canvas, const RecordingCanvas::DrawnText& text) {
+    constexpr double GapInHeights = 0.15;
+    const TextOutline digits = DigitsOf(canvas, text);
+    const QPointF along = digits[1] - digits[0];
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0) return digits;
+    const QPointF gap = GapInHeights * canvas.TextHeight() / length * along;
+    return {digits[0] - gap, digits[1] + gap, digits[2] + gap, digits[3] - gap};
+}
+
 struct DrawnLabels {
     int written = 0;
-    QStringList overlapping;  ///< over an axis number, a text of the plot or a label written before
+    QStringList overlapping;  ///< on or against an axis number, a text or a label written before
 };
 
 /// Draws `plot` at `size` and looks at the labels of its curves that were written.
@@ -60,7 +72,7 @@ inline DrawnLabels DrawLabelsAt(PlotModel plot, QSize size) {
         if (isNumber(text) || !labels.contains(text.text)) continue;
         const TextOutline digits = DigitsOf(canvas, text);
         ++drawn.written;
-        if (!space.IsFree(digits)) drawn.overlapping += text.text;
+        if (!space.IsFree(SpacedDigitsOf(canvas, text))) drawn.overlapping += text.text;
         space.Take(digits);
     }
     return drawn;
