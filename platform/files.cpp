@@ -32,10 +32,13 @@ QByteArray ReadFile(const QString& path) {
     return content;
 }
 
-void SaveFile(const QString& path, const QByteArray& content) {
-    // The new content replaces the file: a pipe or a device would be replaced instead of written.
+void RequireSaveTarget(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) throw Failure("write", path, NotARegularFile);
+}
+
+void SaveFile(const QString& path, const QByteArray& content) {
+    RequireSaveTarget(path);
 
     QSaveFile file(path);
     const auto failure = [&] {

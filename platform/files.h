@@ -17,6 +17,11 @@ public:
 /// The whole content of a regular file. Throws FileError.
 QByteArray ReadFile(const QString& path);
 
+/// Throws FileError unless `path` names a regular file or nothing yet: a new content would replace
+/// a pipe, a device or a folder instead of going into it, and opening a pipe to write waits for a
+/// reader.
+void RequireSaveTarget(const QString& path);
+
 /// Writes all of `content` to a regular file or a new name or, throwing FileError, leaves an
 /// existing file as it was. A pipe, a device or a folder is refused, and left as it is.
 void SaveFile(const QString& path, const QByteArray& content);

@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "platform/application.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/painter_canvas.h"
@@ -222,8 +225,39 @@ bool RunPrinterSetupDialog(QWidget* parent) {
     return true;
 }
 
+namespace {
+
+/// Qt's print dialog opens the output file it is given to see whether it may write there, and
+/// opening a named pipe waits for a reader that may never come. A target that no print could be
+/// saved to is refused before that, with the reason, and the dialog stays open.
+class PrintDialog : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        // Qt's own check of the fields runs when its buttons accept; this one goes first.
+        for (auto* buttons : findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly)) {
+            if (disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
+                connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::CheckTarget);
+            }
+        }
+    }
+
+private:
+    void CheckTarget() {
+        const auto* outputFile = findChild<QLineEdit*>("filename");
+        try {
+            if (outputFile && outputFile->isEnabled()) RequireSaveTarget(outputFile->text());
+        } catch (const FileError& error) {
+            ShowException(error);
+            return;
+        }
+        QMetaObject::invokeMethod(this, "_q_checkFields");
+    }
+};
+
+}  // namespace
+
 bool RunPrintDialog(QWidget* parent) {
-    QPrintDialog dialog(&CurrentPrinter(), parent);
+    PrintDialog dialog(&CurrentPrinter(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
 
     // Qt's dialog falls back on the printer's default paper, even when nobody opens its properties.

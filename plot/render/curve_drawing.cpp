@@ -60,6 +60,15 @@ void SnapIfStraight(std::vector<QPointF>& points) {
     }
 }
 
+/// The outline, longer by `gap` pixels at either end of its baseline.
+TextOutline Lengthened(const TextOutline& outline, double gap) {
+    const QPointF along = outline[1] - outline[0];
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0) return outline;
+    const QPointF step = gap / length * along;
+    return {outline[0] - step, outline[1] + step, outline[2] + step, outline[3] - step};
+}
+
 /// Where the label of `curve` stands, when `space` is free there; it then takes that room.
 std::optional<LabelPlace> ClaimLabelPlace(Canvas& canvas, const TCurve& curve,
                                           const PlotTransform& transform, LabelSpace& space) {
@@ -69,8 +78,11 @@ std::optional<LabelPlace> ClaimLabelPlace(Canvas& canvas, const TCurve& curve,
     const auto place = PlaceLabel(curve, size, transform);
     if (!place) return std::nullopt;
 
+    // Labels in a row, such as those of the isotherms below the frame, need a gap to be told
+    // apart: "20" and "30" that touch read as 2030.
+    constexpr double GapInHeights = 0.2;  // about a blank
     const TextOutline outline = DigitsOutline(place->point, RotatedTextExtent(size, place->angle));
-    if (!space.IsFree(outline)) return std::nullopt;
+    if (!space.IsFree(Lengthened(outline, GapInHeights * size.height()))) return std::nullopt;
     space.Take(outline);
     return place;
 }

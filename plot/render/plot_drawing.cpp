@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 #include "plot/render/axis_drawing.h"
 #include "plot/render/curve_drawing.h"
+#include "plot/render/label_space.h"
 #include "plot/render/text_output.h"
 
 namespace tarvone {
@@ -36,28 +40,58 @@ QRect LogoBox(LogoCorner corner, QSize size, const QRect& frame) {
     return box;
 }
 
-void DrawLogo(Canvas& canvas, const TLogoList& logo, const QRect& frame, TColor background) {
-    const auto useFontOf = [&](const LogoLine& line) {
-        canvas.SetFont(WithSize(line.Font, Round(line.Font.Size * logo.Factor())));
-    };
-    const auto below = [&](int y) { return std::min(y + canvas.TextHeight(), IntegerLimit); };
+void UseFontOf(Canvas& canvas, const TLogoList& logo, const LogoLine& line) {
+    canvas.SetFont(WithSize(line.Font, Round(line.Font.Size * logo.Factor())));
+}
 
+int LogoPaddingOn(const Canvas& canvas) {
+    return Round(LogoPadding * canvas.PixelsPerInch() / ScreenPixelsPerInch());
+}
+
+/// The legend's frame, round its lines.
+QRect LogoArea(Canvas& canvas, const TLogoList& logo, const QRect& frame) {
     QSize lines(0, 0);
     for (const LogoLine& line : logo) {
-        useFontOf(line);
-        lines = {std::max(lines.width(), canvas.TextWidth(line.Text)), below(lines.height())};
+        UseFontOf(canvas, logo, line);
+        lines = {std::max(lines.width(), canvas.TextWidth(line.Text)),
+                 std::min(lines.height() + canvas.TextHeight(), IntegerLimit)};
     }
-    const int padding = Round(LogoPadding * canvas.PixelsPerInch() / ScreenPixelsPerInch());
-    const QRect box = LogoBox(logo.Corner, lines.grownBy(QMargins() + padding), frame);
+    return LogoBox(logo.Corner, lines.grownBy(QMargins() + LogoPaddingOn(canvas)), frame);
+}
+
+void DrawLogo(Canvas& canvas, const TLogoList& logo, const QRect& frame, TColor background) {
+    const auto below = [&](int y) { return std::min(y + canvas.TextHeight(), IntegerLimit); };
+    const int padding = LogoPaddingOn(canvas);
+    const QRect box = LogoArea(canvas, logo, frame);
     canvas.SetPen({.Color = logo.FrameColor});
     canvas.SetBrush({.Color = background, .Style = logo.BrushStyle});
     canvas.Rectangle(box);
 
     int y = box.top() + padding;
     for (const LogoLine& line : logo) {
-        useFontOf(line);
+        UseFontOf(canvas, logo, line);
         y = below(y);
         TextOutCentred(canvas, {box.left() + box.width() / 2, y}, line.Text);
+    }
+}
+
+/// Takes the room of the legend and of the texts, so that no label of a curve is written over
+/// them: the legend would hide it, and a label and a text on top of each other are both unreadable.
+void TakeRoomOfTexts(Canvas& canvas, const PlotModel& plot, const PlotGeometry& geometry,
+                     LabelSpace& space) {
+    if (plot.Logo.Visible) space.Take(QRectF(LogoArea(canvas, plot.Logo, geometry.Frame())));
+    for (const TTextSettings& text : plot.Texts) {
+        const std::optional<QPoint> point = text.PixelPoint(geometry);
+        if (!point || text.Text.Value.isEmpty()) continue;
+        text.Font.ApplyToCanvas(canvas);
+        const QSize size(canvas.TextWidth(text.Text.Value), canvas.TextHeight());
+        if (text.Alignment == TextAlignment::Rotated) {
+            const double upright =
+                std::remainder(UprightAngle(text.Angle.Value), 2 * std::numbers::pi);
+            space.Take(DigitsOutline(*point, RotatedTextExtent(size, upright)));
+        } else {
+            space.Take(DigitsArea(QRect(AlignedTopLeft(*point, size, text.Alignment), size)));
+        }
     }
 }
 
@@ -98,6 +132,7 @@ LabelSpace DrawDiagram(Canvas& canvas, const PlotModel& plot) {
     }
     if (settings.DrawBorder.Value) DrawFrameLines(canvas, frame);
     for (const TCurve& curve : plot.Curves) DrawCurve(canvas, curve, transform);
+    TakeRoomOfTexts(canvas, plot, transform.Geometry(), labels);
     DrawLabels(canvas, plot.Curves.Items(), transform, labels, settings.BackgroundColor);
     if (settings.DisplayCurveNames) DrawNames(canvas, plot.Curves, frame);
     if (plot.Logo.Visible) DrawLogo(canvas, plot.Logo, frame, settings.BackgroundColor);

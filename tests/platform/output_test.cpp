@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <numbers>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -97,6 +103,29 @@ TEST(Printer, PrintsPagesToPdfAndKeepsTheFileWhenThatFails) {
         EXPECT_THROW(PrintDocument("Title", twoPages), FileError);
     }
     EXPECT_THAT(RunTool("pdftotext", {path, "-"}).toStdString(), HasSubstr("first\n\n\fsecond"));
+}
+
+TEST(Printer, ThePrintDialogRefusesAPipeAndStaysOpen) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.pdf");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    // A reader, so that a dialog that opens the pipe to write does not wait for one for ever.
+    const int reader = open(pipe.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const auto closeReader = qScopeGuard([&] { close(reader); });
+
+    User user;
+    user.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto& printers = Child<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.count() - 1);
+        Child<QLineEdit>(dialog, "filename").setText(pipe);
+        Button(dialog, "Print").click();
+        EXPECT_TRUE(dialog.isVisible()) << "open for another name";
+        dialog.reject();
+    });
+    user.ExpectMessage("Cannot write \"" + pipe + "\": Not a regular file");
+    EXPECT_FALSE(RunPrintDialog(nullptr));
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 }  // namespace

@@ -142,6 +142,26 @@ TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
     }
 }
 
+TEST(CurveDrawing, LabelsInARowKeepABlankBetweenThem) {
+    using enum TLabelEnd;
+    // Texts 60 by 15 pixels, four pixels to a unit: the first runs from 90 to 150.
+    const struct {
+        double start;  // of the second, in units
+        bool drawn;
+    } cases[] = {{25.25, false}, {26.25, true}};
+    for (const auto& [start, drawn] : cases) {
+        const std::array curves{
+            Labelled(CurveThrough({{10, 50}, {90, 50}}), "0123456789", First),
+            Labelled(CurveThrough({{start, 50}, {90, 50}}), "9876543210", First)};
+        RecordingCanvas canvas;
+        LabelSpace space;
+        DrawLabels(canvas, curves, PlotTransform(SquareGeometry), space, clYellow);
+        EXPECT_EQ(std::ranges::count(canvas.texts, "9876543210", &RecordingCanvas::DrawnText::text),
+                  drawn)
+            << start;
+    }
+}
+
 /// For a label of 40 by 10 pixels.
 std::optional<LabelPlace> Place(const TCurve& curve) {
     return PlaceLabel(curve, {40, 10}, PlotTransform(SquareGeometry));
@@ -306,6 +326,7 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
         {CurveThrough({{10, 80}, {90, 80}}), "inside", Inside, true},
         {CurveThrough({{10, 81}, {90, 81}}), "over inside", Inside, false},
         {CurveThrough({{10, 90}, {90, 90}}), "above inside", Inside, true},
+        {CurveThrough({{10, 30}, {90, 30}}), "over a text", Inside, false},
     };
     TColor color = 1;
     for (const auto& [curve, label, pos, drawn] : cases) {
@@ -316,6 +337,9 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
     }
     RecordingCanvas canvas;
     plot.Layout(canvas, {500, 500});
+    TTextSettings text{.Text = TString("a text that runs through the middle")};
+    text.SetPosition(20, 29, plot.GetGeometry());  // its bottom a pixel or four below the line
+    plot.AddText(text);
     DrawPlotOn(canvas, plot);
 
     color = 1;
