@@ -62,7 +62,13 @@ double TKm::GetVolume(double T, double p) const {
     const bool isDense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
 
     const double v = SolveVolume(T, p, isDense ? dense : thin, Side::Gas);
-    return std::isnan(v) ? SolveVolume(T, p, isDense ? thin : dense, Side::Gas) : v;
+    if (!std::isnan(v)) return v;
+    const double other = SolveVolume(T, p, isDense ? thin : dense, Side::Gas);
+    // Below Tc and above the highest pressure of a vapour the state is a compressed liquid, which
+    // may lie far from either start, beyond a stretch where the isotherm's pressure is below zero.
+    // The liquid's search from the saturated liquid finds it.
+    const bool compressedLiquid = T < GetCritTemperature() && p > GasPressureLimit(T);
+    return std::isnan(other) && compressedLiquid ? GetLiquidVolume(T, p) : other;
 }
 
 double TKm::GetGasVolume(double T, double p) const {
