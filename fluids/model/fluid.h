@@ -196,6 +196,9 @@ protected:
         return p > (1 + PressureMargin) * DewPressure(T);
     }
 
+    /// Whether the isotherm's pressure rises with the volume somewhere between `from` and `to`.
+    bool IsothermRises(double T, double from, double to) const;
+
     /// Newton's method in T and v on the pressure and one more property.
     GasState SolveState(Caloric caloric, double target, double p, StateSearch search) const;
 
@@ -234,7 +237,6 @@ private:
     IsochoreRoot SolveIsochore(double v, double p, double start) const;
     double ClapeyronHeat(double T);
     bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
-    bool IsothermRises(double T, double from, double to) const;
 
     /// The saturated vapour at T, and its entropy.
     struct DewEntropy {

@@ -25,11 +25,17 @@ double PureFluid::GetLiquidVolume(double T, double p) const {
 // stretched, it is still denser than the critical point. Where an equation of state is not meant
 // for the liquid, or the root lies beyond one of its poles, the root's energy shows it: a liquid
 // lies close to the saturated liquid in enthalpy, and compression lowers its entropy.
+//
+// Far below Tc a liquid is stiff, and its isotherm falls all the way from the saturated liquid's
+// volume to that of the compressed liquid. Where an equation of state is stretched beyond its
+// range its isotherm there may wiggle, and a root beyond a wiggle is no liquid.
 bool PureFluid::IsNoLiquid(double T, double p, double v) const {
     constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
+    constexpr double Stiff = 0.6;          // T / Tc
     const double psat = VapourPressure(T), vl = LiquidVolume(T);
     const bool compressed = p >= (1 - PressureMargin) * psat;
     if (!(v <= (compressed ? FitAllowance * vl : GetCritVolume()))) return true;
+    if (compressed && v < vl && Reduced(T) < Stiff && IsothermRises(T, v, vl)) return true;
     return !IsNearSaturatedLiquid(T, p, v, compressed);
 }
 
