@@ -185,6 +185,10 @@ protected:
     /// Whether GetSatPressure is a fit, not a dew point of the equation of state.
     virtual bool HasFittedDewPressure() const { return true; }
 
+    /// Whether GetSatPressure leaves the composition of the incipient liquid, as a blend's dew
+    /// point does.
+    virtual bool DewPointLeavesPhases() const { return false; }
+
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;
 
