@@ -186,8 +186,15 @@ GasState TKm::IterateState(Caloric caloric, double target, double p,
 // search starts again from Tc. A root above Tc is the one that a start from Tc would lead to as
 // well.
 double TKm::GetTemperaturePV(double v, double p) const {
-    const double Tc = GetCritTemperature();
-    if (v < 1.5 * GetCritVolume()) return SolveIsochore(v, p, Tc).T;
+    const double Tc = GetCritTemperature(), vc = GetCritVolume();
+    if (v < 1.5 * vc) {
+        // A compressed liquid's isochore bends over as it warms: from Tc Newton's steps overshoot
+        // its root towards the cold, from the model's lowest temperature they climb to it.
+        const IsochoreRoot fromTc = SolveIsochore(v, p, Tc);
+        const bool compressedLiquid = v < vc && p > GetCritPressure();
+        return std::isnan(fromTc.T) && compressedLiquid ? SolveIsochore(v, p, GetTMin()).T
+                                                        : fromTc.T;
+    }
     const IsochoreRoot ideal = SolveIsochore(v, p, p * v / GasConstant());
     return std::isnan(ideal.T) && !(ideal.root >= Tc) ? SolveIsochore(v, p, Tc).T : ideal.T;
 }
