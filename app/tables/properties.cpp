@@ -30,11 +30,12 @@ constexpr double SameLiquid = 1e-3;
 // the saturated liquid's where the model's liquid at the pressure of the equation is that volume.
 // In between lies the two-phase region: the equation has a loop there, whose pressure is no
 // state's. Where either saturated volume is not available the border is unknown, and so is the
-// state.
+// state. The gas is asked for first: it is most rows of a table, and above Tc the state is taken
+// as typed whatever the fits give for a saturated vapour there.
 TVarObj FromTV(Fluid& fluid, double T, double v) {
-    if (!(T < fluid.GetCritTemperature())) return AtTV(fluid, T, v);
     const double vapour = fluid.GetSatVapourVolume(T);
     if (IsAvailable(vapour) && v >= vapour) return AtTV(fluid, T, v);
+    if (!(T < fluid.GetCritTemperature())) return AtTV(fluid, T, v);
     const double liquid = fluid.GetSatLiquidVolume(T);
     if (!IsAvailable(liquid) || v > liquid) return {T, NAValue};
     const TVarObj state = AtTV(fluid, T, v);

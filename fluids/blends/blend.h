@@ -78,6 +78,7 @@ private:
     double DewPressure(double T) const override;
     bool Condenses(double T, double p) const override;
     bool HasFittedDewPressure() const override { return fit_.has_value(); }
+    bool DewPointLeavesPhases() const override { return true; }
     double SmoothStep(double T, double step) const override {
         return equation_.SmoothStep(T, step);
     }

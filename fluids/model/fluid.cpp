@@ -52,8 +52,13 @@ double TKm::GetBubbleTemperature(double p) {
 
 // A saturated state asks for its vapour several times: for the volume itself, the heat of
 // evaporation and the liquid's enthalpy and entropy. Each answer costs a search and a state test,
-// so the last one is kept, for the temperature and the composition it was found at.
+// so the last one is kept, for the temperature and the composition it was found at. A table asks
+// for it on every row: the dew pressure is needed only for a new search, unless the dew point
+// leaves the phases' compositions, which the caller may read next.
 double TKm::GetSatVapourVolume(double T) {
+    if (!DewPointLeavesPhases()) {
+        if (const double* kept = satVapour_.Find({T, Composition})) return *kept;
+    }
     const double p = GetSatPressure(T);
     return satVapour_.Get({T, Composition}, [&] { return GetVolume(T, p); });
 }

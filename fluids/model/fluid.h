@@ -185,6 +185,10 @@ protected:
     /// Whether GetSatPressure is a fit, not a dew point of the equation of state.
     virtual bool HasFittedDewPressure() const { return true; }
 
+    /// Whether GetSatPressure leaves the composition of the incipient liquid, as a blend's dew
+    /// point does.
+    virtual bool DewPointLeavesPhases() const { return false; }
+
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;
 
@@ -195,6 +199,9 @@ protected:
     virtual bool Condenses(double T, double p) const {
         return p > (1 + PressureMargin) * DewPressure(T);
     }
+
+    /// Whether the isotherm's pressure rises with the volume somewhere between `from` and `to`.
+    bool IsothermRises(double T, double from, double to) const;
 
     /// Newton's method in T and v on the pressure and one more property.
     GasState SolveState(Caloric caloric, double target, double p, StateSearch search) const;
@@ -234,7 +241,6 @@ private:
     IsochoreRoot SolveIsochore(double v, double p, double start) const;
     double ClapeyronHeat(double T);
     bool IsVapourAtFittedDew(double T, double v, double dpdT) const;
-    bool IsothermRises(double T, double from, double to) const;
 
     /// The saturated vapour at T, and its entropy.
     struct DewEntropy {

@@ -62,7 +62,13 @@ double TKm::GetVolume(double T, double p) const {
     const bool isDense = p > 1.05 * GetCritPressure() && T < 1.1 * GetCritTemperature();
 
     const double v = SolveVolume(T, p, isDense ? dense : thin, Side::Gas);
-    return std::isnan(v) ? SolveVolume(T, p, isDense ? thin : dense, Side::Gas) : v;
+    if (!std::isnan(v)) return v;
+    const double other = SolveVolume(T, p, isDense ? thin : dense, Side::Gas);
+    // Below Tc and above the highest pressure of a vapour the state is a compressed liquid, which
+    // may lie far from either start, beyond a stretch where the isotherm's pressure is below zero.
+    // The liquid's search from the saturated liquid finds it.
+    const bool compressedLiquid = T < GetCritTemperature() && p > GasPressureLimit(T);
+    return std::isnan(other) && compressedLiquid ? GetLiquidVolume(T, p) : other;
 }
 
 double TKm::GetGasVolume(double T, double p) const {
@@ -180,8 +186,15 @@ GasState TKm::IterateState(Caloric caloric, double target, double p,
 // search starts again from Tc. A root above Tc is the one that a start from Tc would lead to as
 // well.
 double TKm::GetTemperaturePV(double v, double p) const {
-    const double Tc = GetCritTemperature();
-    if (v < 1.5 * GetCritVolume()) return SolveIsochore(v, p, Tc).T;
+    const double Tc = GetCritTemperature(), vc = GetCritVolume();
+    if (v < 1.5 * vc) {
+        // A compressed liquid's isochore bends over as it warms: from Tc Newton's steps overshoot
+        // its root towards the cold, from the model's lowest temperature they climb to it.
+        const IsochoreRoot fromTc = SolveIsochore(v, p, Tc);
+        const bool compressedLiquid = v < vc && p > GetCritPressure();
+        return std::isnan(fromTc.T) && compressedLiquid ? SolveIsochore(v, p, GetTMin()).T
+                                                        : fromTc.T;
+    }
     const IsochoreRoot ideal = SolveIsochore(v, p, p * v / GasConstant());
     return std::isnan(ideal.T) && !(ideal.root >= Tc) ? SolveIsochore(v, p, Tc).T : ideal.T;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "fluids/composition.h"
@@ -38,7 +41,17 @@ struct GivenAndComposition {
     double value;
     CompositionArray z;
 
-    bool operator==(const GivenAndComposition&) const = default;
+    /// A given NaN matches none. The composition is compared bit for bit, which is quicker than
+    /// number by number: a table asks for its kept answer on every row. Fractions that differ only
+    /// so, a zero's sign or a NaN, would give the same answer anyway.
+    bool operator==(const GivenAndComposition& other) const {
+        std::uint64_t differs = 0;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            differs |=
+                std::bit_cast<std::uint64_t>(z[i]) ^ std::bit_cast<std::uint64_t>(other.z[i]);
+        }
+        return value == other.value && differs == 0;
+    }
 };
 
 }  // namespace tarvone

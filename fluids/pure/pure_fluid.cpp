@@ -1,5 +1,6 @@
 #include "fluids/pure/pure_fluid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvone {
@@ -24,31 +25,54 @@ double PureFluid::GetLiquidVolume(double T, double p) const {
 // stretched, it is still denser than the critical point. Where an equation of state is not meant
 // for the liquid, or the root lies beyond one of its poles, the root's energy shows it: a liquid
 // lies close to the saturated liquid in enthalpy, and compression lowers its entropy.
+//
+// Far below Tc a liquid is stiff, and its isotherm falls all the way from the saturated liquid's
+// volume to that of the compressed liquid. Where an equation of state is stretched beyond its
+// range its isotherm there may wiggle, and a root beyond a wiggle is no liquid.
 bool PureFluid::IsNoLiquid(double T, double p, double v) const {
     constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
+    constexpr double Stiff = 0.6;          // T / Tc
     const double psat = VapourPressure(T), vl = LiquidVolume(T);
     const bool compressed = p >= (1 - PressureMargin) * psat;
     if (!(v <= (compressed ? FitAllowance * vl : GetCritVolume()))) return true;
+    if (compressed && v < vl && Reduced(T) < Stiff && IsothermRises(T, v, vl)) return true;
     return !IsNearSaturatedLiquid(T, p, v, compressed);
 }
 
 // h' and s' follow from the saturated vapour and Clapeyron's heat of evaporation, as everywhere.
-// Compression changes the enthalpy by the integral of v (1 - T β) dp: a few times v' p, the more
-// the nearer Tc, where the liquid expands most when heated. The entropy's tolerance covers the
-// difference of the equation and the fits at the saturated liquid, which grows near Tc, and lies
-// well below the entropy of a wet state of one per cent vapour.
+// Compression from the vapour pressure changes the enthalpy by the integral of v (1 - T β) dp.
+// With v below v' and β > 0 that is less than v' Δp; it falls below zero only where T β > 1, the
+// nearer Tc the more, and compression makes β smaller. The saturated liquid's expansion along its
+// line is less than β by the compressibility times the slope of the vapour pressure: twice it
+// bounds β at the vapour pressure. Beyond that an equation of state that is poor in the liquid
+// lies, with a state no liquid has. The band of the heat of evaporation covers the difference of
+// the equation and the fits at the saturated liquid; within a few per cent of Tc, where the heat of
+// evaporation vanishes, the two may place the saturated liquid apart by a few times v' p. The
+// entropy's tolerance covers that difference too, which grows near Tc, and lies well below the
+// entropy of a wet state of one per cent vapour.
 bool PureFluid::IsNearSaturatedLiquid(double T, double p, double v, bool compressed) const {
-    constexpr double HeatShare = 0.05;      // of the heat of evaporation
-    constexpr double CompressionWork = 3;   // of v' p
-    constexpr double EntropyShare = 0.005;  // of r / T
-    constexpr double EntropyWork = 0.05;    // of v' p / T at the vapour pressure
+    constexpr double HeatShare = 0.05;        // of the heat of evaporation
+    constexpr double ExpansionBound = 2;      // of the saturated liquid's expansion along its line
+    constexpr double CloseToCritical = 0.97;  // T / Tc
+    constexpr double CriticalWork = 3;        // of v' p
+    constexpr double EntropyShare = 0.005;    // of r / T
+    constexpr double EntropyWork = 0.05;      // of v' p / T at the vapour pressure
     const double psat = VapourPressure(T), vl = LiquidVolume(T);
     const double vg = GetVolume(T, psat);
     const double r = T * GetSatPressureSlope(T) * (vg - vl);
     const double hl = GetEnthalpy(T, vg) - r, sl = GetEntropy(T, vg) - r / T;
+    const double expansion = (vl - LiquidVolume(T - TemperatureStep)) / (TemperatureStep * vl);
+    const double work = vl * std::abs(p - psat);
+    const double fitsApart = Reduced(T) >= CloseToCritical ? CriticalWork * vl * p : 0;
+    const double cooling =
+        std::max(std::max(ExpansionBound * T * expansion - 1, 0.0) * work, fitsApart);
+    // Stretched below the vapour pressure, the signs turn.
+    const double below = compressed ? cooling : work, above = compressed ? work : cooling;
     const double h = GetEnthalpy(T, v);
     // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
-    if (!(r > 0 && std::abs(h - hl) <= HeatShare * r + CompressionWork * vl * p)) return false;
+    if (!(r > 0 && h >= hl - HeatShare * r - below && h <= hl + HeatShare * r + above)) {
+        return false;
+    }
     return !compressed || GetEntropy(T, v) <= sl + (EntropyShare * r + EntropyWork * vl * psat) / T;
 }
 

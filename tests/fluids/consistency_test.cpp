@@ -299,26 +299,39 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
 }
 
 // Below Tc a dense state is a compressed liquid, whichever door gives it: the liquid's at any
-// pressure from the bubble point up, the gas's above pc. Compression makes it denser than the
-// saturated liquid, and changes its enthalpy by little more than the work of compression, except
-// near Tc. A root beyond a pole of the equation, or of an equation not meant for the liquid, is
-// lighter or lies far from h'.
+// pressure from the bubble point up, the gas's above pc, which gives the liquid's too. Compression
+// makes it denser than the saturated liquid, and changes its enthalpy by h - h' = ∫ v (1 - T β) dp:
+// less than v' Δp, and more than -(T β - 1) v' Δp, where β is bounded by three times the saturated
+// liquid's expansion along its line. A tenth of r covers the fits, which within 3 % of Tc may place
+// the saturated liquid apart by a few v' p. A root beyond a pole of the equation, or of an equation
+// not meant for the liquid, is lighter or lies far from h'.
 TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
     if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
+    constexpr double dT = 0.05;  // K
     const double pc = fluid.GetCritPressure();
     for (int i = 0; i < 60; ++i) {
         const double T = std::lerp(fluid.GetTMin(), Tc, i / 60.0);
         const double vl = fluid.GetSatLiquidVolume(T), hl = fluid.GetSatLiquidEnthalpy(T);
         const double r = fluid.GetHeatOfEvaporation(T), bubble = fluid.GetBubblePressure(T);
-        if (!AllValuesValid({vl, hl, r, bubble})) continue;
+        const double expansion = (vl - fluid.GetSatLiquidVolume(T - dT)) / (dT * vl);
+        if (!AllValuesValid({vl, hl, r, bubble, expansion})) continue;
         for (int j = 0; j <= 30; ++j) {
             const double p = bubble * std::pow(3 * pc / bubble, j / 30.0);
-            for (const double v :
-                 {fluid.GetLiquidVolume(T, p), p > pc ? fluid.GetVolume(T, p) : NAValue}) {
+            const double liquid = fluid.GetLiquidVolume(T, p);
+            const double work = vl * (p - bubble);
+            const double dense = p > pc ? fluid.GetVolume(T, p) : NAValue;
+            for (const double v : {liquid, dense}) {
                 if (!IsAvailable(v)) continue;
                 SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
                 EXPECT_LE(v, 1.05 * vl);
-                EXPECT_NEAR(fluid.GetEnthalpy(T, v), hl, 0.1 * r + 3 * vl * p);
+                const double h = fluid.GetEnthalpy(T, v);
+                EXPECT_LE(h, hl + 0.1 * r + work);
+                const double fitsApart = T >= 0.97 * Tc ? 3 * vl * p : 0;
+                EXPECT_GE(h,
+                          hl - 0.1 * r - std::max(3 * T * expansion - 1, 0.0) * work - fitsApart);
+            }
+            if (p > pc && IsAvailable(liquid)) {
+                EXPECT_NEAR(dense, liquid, 1e-3 * liquid) << T << " K, " << p << " Pa";
             }
             if (HasFailure()) return;
         }
