@@ -143,11 +143,4 @@ expect_window Tarvone
 screenshot all_windows
 
 # The zoomed diagram holds what no file holds, so the exit asks about it after its own question.
-press alt+x
-expect_window Confirm
-press_for_next_window alt+y
-expect_window Confirm
-press alt+d
-wait_until program_has_ended
-wait "$program_pid" || fail "the program ended with status $?"
-unset 'processes[-1]'
+exit_program_dropping_work

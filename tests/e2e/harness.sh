@@ -114,6 +114,21 @@ exit_program() {
     press alt+x
     expect_window Confirm
     press alt+y
+    wait_for_the_end
+}
+
+# Leaves as exit_program does, where one diagram holds work that no file holds: after the exit
+# prompt the program asks about that work, and the answer is Don't save.
+exit_program_dropping_work() {
+    press alt+x
+    expect_window Confirm
+    press_for_next_window alt+y
+    expect_window Confirm
+    press alt+d
+    wait_for_the_end
+}
+
+wait_for_the_end() {
     wait_until program_has_ended
     wait "$program_pid" || fail "the program ended with status $?"
     unset 'processes[-1]'

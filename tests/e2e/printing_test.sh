@@ -54,11 +54,4 @@ wait_until test -e print.pdf
 expect_window "$diagram"
 
 # The loaded curve is work that no file holds.
-press alt+x
-expect_window Confirm
-press_for_next_window alt+y
-expect_window Confirm
-press alt+d
-wait_until program_has_ended
-wait "$program_pid" || fail "the program ended with status $?"
-unset 'processes[-1]'
+exit_program_dropping_work
