@@ -36,12 +36,7 @@ pixels_that_differ() {
 
 start_program
 
-press alt+f n l
-expect_window '*Current refrigerant: R11'
-type_text R134a
-expect_window '*Current refrigerant: R134a'
-press Return
-expect_window "$diagram"
+build_diagram R134a
 save_as plain.bmp ctrl+i
 
 # A cycle, and its report.

@@ -105,6 +105,16 @@ start_program() {
     expect_window Tarvone
 }
 
+# Builds the log(p)-h diagram of a fluid with its default set-up, and waits for its window.
+build_diagram() {
+    press alt+f n l
+    expect_window '*Current refrigerant: R11'
+    type_text "$1"
+    expect_window "*Current refrigerant: $1"
+    press Return
+    expect_window 'Tarvone - \[Log(p)-h diagram*'
+}
+
 program_has_ended() {
     ! kill -0 "$program_pid" 2>/dev/null
 }

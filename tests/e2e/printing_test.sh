@@ -11,12 +11,7 @@ awk 'BEGIN { for (i = 0; i < 400000; i++) printf "%.5f %.5f\n", 200 + (i % 1000)
     >large.dat
 
 start_program
-press alt+f n l
-expect_window '*Current refrigerant: R11'
-type_text R134a
-expect_window '*Current refrigerant: R134a'
-press Return
-expect_window "$diagram"
+build_diagram R134a
 
 press alt+f Down Down Down Down Return # Load Curve...
 expect_window Open
