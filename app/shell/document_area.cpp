@@ -1,7 +1,5 @@
 #include "app/shell/document_area.h"
 
-#include <algorithm>
-
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -48,8 +46,8 @@ QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
     addSubWindow(frame);
     frame->resize(frame->sizeHint());
     connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates /*before*/, Qt::WindowStates now) {
-                if (!(now & Qt::WindowMinimized)) allMinimized_ = false;
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (before & ~now & Qt::WindowMinimized) allMinimized_ = false;
                 emit ActiveDocumentChanged();
             });
     allMinimized_ = false;
@@ -104,11 +102,6 @@ void DocumentArea::MinimizeAll() {
     setOption(DontMaximizeSubWindowOnActivation, false);
     allMinimized_ = true;
     emit ActiveDocumentChanged();
-}
-
-bool DocumentArea::AllMinimized() const {
-    const QList<QMdiSubWindow*> frames = subWindowList();
-    return allMinimized_ && std::ranges::all_of(frames, &QMdiSubWindow::isMinimized);
 }
 
 void DocumentArea::ListDocuments(QActionGroup& list) {

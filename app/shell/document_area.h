@@ -31,9 +31,8 @@ public:
     void ArrangeIcons();
     void MinimizeAll();
 
-    /// Whether MinimizeAll has put the documents away and every one of them is still minimized. A
-    /// document that was shown since does not count as put away again when it is minimized alone.
-    bool AllMinimized() const;
+    /// Whether MinimizeAll has put the documents away, and none has come back since.
+    bool AllMinimized() const { return allMinimized_; }
 
     /// Adds an action for each document, which brings that document to the front.
     void ListDocuments(QActionGroup& list);
