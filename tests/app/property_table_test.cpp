@@ -147,6 +147,28 @@ TEST(Properties, AWetRowShowsWhatDependsOnItsTemperatureOrItsPressureAlone) {
     EXPECT_NEAR(Property(ammonia, "Heat of evap.", wetTS), 1277.98, 0.005);
 }
 
+TEST(Properties, TheWetRowsOfEveryFluidShowTheirSaturation) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        const double Tc = fluid.GetCritTemperature();
+        for (double T = std::max(fluid.GetTMin(), 0.6 * Tc); T < 0.95 * Tc; T += 0.05 * Tc) {
+            SCOPED_TRACE(::testing::Message() << fluid.GetRNumber() << ' ' << T << " K");
+            const double p = fluid.GetSatPressure(T);
+            const double TDew = fluid.GetSatTemperature(p);
+            const double s = (fluid.GetSatLiquidEntropy(T) + fluid.GetEntropyTP(T + 0.01, p)) / 2;
+            const double h = (fluid.GetSatLiquidEnthalpy(fluid.GetBubbleTemperature(p)) +
+                              fluid.GetEnthalpyTP(TDew + 0.01, p)) /
+                             2;
+            const TVarObj wetTS = StateFromInputs(fluid, VariablePairs[2], T - ZeroCelsius, s);
+            const TVarObj wetPH = StateFromInputs(fluid, VariablePairs[5], p / 1e5, h / 1000);
+            ASSERT_FALSE(IsAvailable(wetTS.p) || IsAvailable(wetPH.T));
+            EXPECT_NEAR(Property(fluid, "P saturated vapour", wetTS), p / 1e5, 1e-9 * p);
+            EXPECT_NEAR(Property(fluid, "T saturated vapour", wetPH), TDew - ZeroCelsius, 1e-6);
+        }
+    }
+}
+
 // Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which
 // "T , v" does not take for a gas at the pressure of the equation's loop.
 TEST(Properties, TheVolumesInsideTheDomeHaveNoState) {
