@@ -108,38 +108,50 @@ std::optional<CycleFault> CheckPressures(const CycleRecord& c) {
     return std::nullopt;
 }
 
+/// The condenser's outlet, whose liquid is subcooled by DtSub, and the point after the valve that
+/// this liquid passes next, where it evaporates at the dew temperature of the point's pressure.
+struct SubcooledLiquid {
+    int point;
+    int evaporating;
+};
+
+SubcooledLiquid CondenserLiquid(const CycleRecord& c) {
+    return c.IsTwoStage() ? SubcooledLiquid{10, 11} : SubcooledLiquid{4, 6};
+}
+
 // The condenser gives off its heat to something warmer than the coldest evaporator, or the plant
 // would need no refrigeration: its liquid cannot be subcooled to the temperature at which it next
 // evaporates. Such a liquid would take up more heat than a Carnot cycle could.
 std::optional<CycleFault> CheckSubcooling(const CycleRecord& c, States& states) {
     if (c.DtSub <= 0) return std::nullopt;
-    const StatePoints& P = c.P;
-    const bool twoStage = c.IsTwoStage();
-    const double liquid = states.BubbleTemperature(P[twoStage ? 10 : 4]) - c.DtSub;
-    const double evaporating =
-        twoStage ? states.DewTemperature(P[11]) : states.DewTemperature(P[6]);
-    if (!(liquid > evaporating)) {
-        if (std::isnan(liquid) || std::isnan(evaporating)) return CycleFault::StateNotAvailable;
-        return twoStage ? CycleFault::SubcooledToIntermediate : CycleFault::SubcooledToEvaporation;
-    }
-    return std::nullopt;
+    const auto [point, evaporating] = CondenserLiquid(c);
+    const double liquid = states.BubbleTemperature(c.P[point]) - c.DtSub;
+    const double boiling = states.DewTemperature(c.P[evaporating]);
+    if (liquid > boiling) return std::nullopt;
+    if (std::isnan(liquid) || std::isnan(boiling)) return CycleFault::StateNotAvailable;
+    return c.IsTwoStage() ? CycleFault::SubcooledToIntermediate
+                          : CycleFault::SubcooledToEvaporation;
 }
 
 void FindEnthalpies(CycleRecord& c, States& states) {
     StatePoints& H = c.H;
     const StatePoints& P = c.P;
+    const int condenserOutlet = CondenserLiquid(c).point;
     H[1] = H[6] = states.VapourEnthalpy(P[6], c.DtSup);
     H[2] = H[3] = states.CompressedEnthalpy(H[1], P[1], P[2], c.NisLow);
+    H[condenserOutlet] = states.LiquidEnthalpy(P[condenserOutlet], c.DtSub);
     if (c.IsTwoStage()) {
         H[7] = H[12] = states.VapourEnthalpy(P[12]);
         H[8] = H[9] = states.CompressedEnthalpy(H[7], P[7], P[8], c.NisHigh);
-        H[10] = H[11] = states.LiquidEnthalpy(P[10], c.DtSub);
+        H[11] = H[10];
     }
+    // The low stage's liquid comes from the intercooler: saturated in the open one, cooled by the
+    // closed one's coil toward that.
     if (c.CycleType == CycleType::ClosedIntercooler) {
         H[13] = states.LiquidEnthalpy(P[13]);
         H[4] = H[10] - (H[11] - H[13]) * c.NeffHXInt;
-    } else {
-        H[4] = states.LiquidEnthalpy(P[4], c.IsTwoStage() ? 0 : c.DtSub);
+    } else if (c.IsTwoStage()) {
+        H[4] = states.LiquidEnthalpy(P[4]);
     }
     H[5] = H[4];
     if (c.HasLoads()) {

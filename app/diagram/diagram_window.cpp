@@ -189,7 +189,8 @@ MenuItem DiagramWindow::OptionsMenu(const OwnMenuItems& own) {
 }
 
 bool DiagramWindow::HasUnsavedWork() const {
-    return hasDiagram_ && plot_->WorkContent() != savedContent_;
+    // Compared as files when asked, which is seldom: a copy of the model is kept more cheaply.
+    return hasDiagram_ && plot_->WorkContent(plot_->Model()) != plot_->WorkContent(saved_);
 }
 
 bool DiagramWindow::MayClose() {
@@ -214,7 +215,7 @@ bool DiagramWindow::SavePlot() {
 }
 
 void DiagramWindow::KeepAsSaved() {
-    savedContent_ = plot_->WorkContent();
+    saved_ = plot_->Model();
 }
 
 void DiagramWindow::ChangeCursorIncrement(int change) {

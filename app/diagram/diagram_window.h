@@ -85,8 +85,8 @@ private:
     // Set once the diagram is built or loaded. Before, the plot has provisional axes, whose points
     // are no states of this diagram.
     bool hasDiagram_ = false;
-    QString plotFileName_;     // without its folder
-    QByteArray savedContent_;  // the plot file that holds the diagram as built, loaded or saved
+    QString plotFileName_;  // without its folder
+    PlotModel saved_;       // the diagram as built, loaded or saved
 };
 
 }  // namespace tarvone

@@ -29,6 +29,10 @@ public:
     /// A diagram of the superheated area ends below the critical pressure, whatever was typed.
     LogPhSettings GetSettings() const;
 
+    /// What "Load settings" makes of a file that was read: its fluid, and its settings within
+    /// that fluid's limits.
+    void Show(const LphFile& file);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool FormCloseQuery() override;
@@ -45,7 +49,6 @@ private:
 
     LogPhSettings TypedSettings() const;
     LphFile Current() const;
-    void Show(const LphFile& file);
     void ShowSettings(const LogPhSettings& settings);
     void LoadFluidDefaults();
     void ShowFluidData();

@@ -74,30 +74,37 @@ TVarObj FromVH(Fluid& fluid, double v, double h) {
     return AtTV(fluid, fluid.GetTemperatureVH(h, v), v);
 }
 
-// These give the fluid's methods the signature of DependentProperty::value. There is no saturation
-// beyond the critical point, whatever the correlations extrapolate to.
+// These give the fluid's methods the signature of DependentProperty::value, and say which of the
+// state they read. There is no saturation beyond the critical point, whatever the correlations
+// extrapolate to, nor below the fluid's lowest temperature.
 
 template <auto Method>
-double SaturatedAtT(Fluid& fluid, double T, double) {
-    return T <= fluid.GetCritTemperature() + RoundingError ? (fluid.*Method)(T) : NAValue;
-}
+constexpr PropertyValue SaturatedAtT{
+    [](Fluid& fluid, double T, double) {
+        return T <= fluid.GetCritTemperature() + RoundingError ? (fluid.*Method)(T) : NAValue;
+    },
+    StateUse::Temperature};
 
+/// Method gives a saturation temperature at p.
 template <auto Method>
-double SaturatedAtP(Fluid& fluid, double, double p) {
-    return p <= fluid.GetCritPressure() ? (fluid.*Method)(p) : NAValue;
-}
+constexpr PropertyValue SaturatedAtP{
+    [](Fluid& fluid, double, double p) {
+        const double T = p <= fluid.GetCritPressure() ? (fluid.*Method)(p) : NAValue;
+        return T >= fluid.GetTMin() - RoundingError ? T : NAValue;
+    },
+    StateUse::Pressure};
 
 // A (T, p) on the liquid side of the dew line has no gas, although the equation of state may have
 // a root on its vapour branch there.
 template <auto Method>
-double OfGas(Fluid& fluid, double T, double p) {
+constexpr PropertyValue OfGas{[](Fluid& fluid, double T, double p) {
     return IsAvailable(fluid.GetGasVolume(T, p)) ? (fluid.*Method)(T, p) : NAValue;
-}
+}};
 
-double GasCv(Fluid& fluid, double T, double p) {
+constexpr PropertyValue GasCv{[](Fluid& fluid, double T, double p) {
     const double v = fluid.GetGasVolume(T, p);
     return IsAvailable(v) ? fluid.GetGasCv(T, v) : NAValue;
-}
+}};
 
 double SoundVelocity(Fluid& fluid, double T, double p) {
     const double v = fluid.GetGasVolume(T, p);
@@ -105,11 +112,12 @@ double SoundVelocity(Fluid& fluid, double T, double p) {
 }
 
 /// The fits of the heat capacities turn negative where they are stretched too far.
-template <auto Property>
-double Positive(Fluid& fluid, double T, double p) {
-    const double value = Property(fluid, T, p);
-    return value > 0 ? value : NAValue;
-}
+template <const PropertyValue& Property>
+constexpr PropertyValue Positive{[](Fluid& fluid, double T, double p) {
+                                     const double value = Property.of(fluid, T, p);
+                                     return value > 0 ? value : NAValue;
+                                 },
+                                 Property.reads};
 
 }  // namespace
 
@@ -152,13 +160,14 @@ TVarObj StateFromInputs(TRefrigerant& fluid, const VariablePair& pair, double x1
 
 double ComputeDependentProperty(TRefrigerant& fluid, const DependentProperty& property,
                                 const TVarObj& state) {
-    // The inversions give only states, but a typed temperature may lie outside the correlations,
-    // and the pair "T , v" is taken as typed: deep in the two-phase region its pressure is below
-    // zero.
-    const bool inRange = state.T >= fluid.GetTMin() - RoundingError &&
-                         state.T <= fluid.GetTMax() + RoundingError && state.p > 0;
-    if (!inRange) return NAValue;
-    return property.scale.FromSI(property.value(fluid, state.T, state.p));
+    // The inversions give only states, but a typed temperature may lie outside the correlations.
+    const bool hasT =
+        state.T >= fluid.GetTMin() - RoundingError && state.T <= fluid.GetTMax() + RoundingError;
+    const bool hasP = state.p > 0;
+    const auto [of, reads] = property.value;
+    const bool known =
+        (hasT || reads == StateUse::Pressure) && (hasP || reads == StateUse::Temperature);
+    return known ? property.scale.FromSI(of(fluid, state.T, state.p)) : NAValue;
 }
 
 }  // namespace tarvone

@@ -25,6 +25,15 @@ constexpr int LogoLineBytes = 43;
 
 class FieldWriter {
 public:
+    /// Without the view, only the work on a plot is written, to be compared with other work.
+    explicit FieldWriter(bool withView = true) : withView_(withView) {}
+
+    /// Fields that the view of a plot sets, or its layout measures: a window's size and zoom, the
+    /// frames and extents placed in it.
+    void View(const auto& fields) {
+        if (withView_) fields();
+    }
+
     void Byte(std::uint8_t value) { out_.Write(value); }
     void Flag(bool value) { Byte(value ? 1 : 0); }
     void Int16(int value) {
@@ -59,12 +68,15 @@ public:
     const QByteArray& Bytes() const { return out_.Bytes(); }
 
 private:
+    bool withView_;
     BinaryWriter out_;
 };
 
 class FieldReader {
 public:
     explicit FieldReader(QByteArray bytes) : in_(std::move(bytes)) {}
+
+    void View(const auto& fields) { fields(); }
 
     void Byte(std::uint8_t& value) { value = in_.Read<std::uint8_t>(); }
     void Flag(bool& value) { Choice(value, true); }
@@ -236,9 +248,11 @@ void Record(auto& file, A<TTextSettings> auto& text) {
     file.Choice(text.Alignment, TextAlignment::RightVCentred);
     file.Real(text.X);
     file.Real(text.Y);
-    file.Int16(text.CentreX);
-    file.Int16(text.CentreY);
-    for (auto& corner : text.Corners) file.Point(corner);
+    file.View([&] {
+        file.Int16(text.CentreX);
+        file.Int16(text.CentreY);
+        for (auto& corner : text.Corners) file.Point(corner);
+    });
     Choice(file, text.Anchor, TTextAnchor::Coordinates);
     Record(file, text.Geometry);
 }
@@ -264,17 +278,23 @@ void Record(auto& file, A<TPrintSettings> auto& print) {
 }
 
 void Record(auto& file, A<TLogLinAxis> auto& axis) {
-    for (auto* edge : {&axis.FrameTop, &axis.FrameBottom, &axis.FrameLeft, &axis.FrameRight}) {
-        file.Int16(*edge);
-    }
+    file.View([&] {
+        for (auto* edge : {&axis.FrameTop, &axis.FrameBottom, &axis.FrameLeft, &axis.FrameRight}) {
+            file.Int16(*edge);
+        }
+    });
     Record(file, axis.AxisStyle);
     file.Choice(axis.Orientation, AxisOrientation::Y);
 
-    file.Int16(axis.BandLeft);
-    file.Int16(axis.BandBottom);
+    file.View([&] {
+        file.Int16(axis.BandLeft);
+        file.Int16(axis.BandBottom);
+    });
     Records(file, axis.SavedTitleMargin, axis.Title, axis.TitleFont, axis.TitleMargin);
-    file.UncheckedReal(axis.PixelsPerMmX);
-    file.UncheckedReal(axis.PixelsPerMmY);
+    file.View([&] {
+        file.UncheckedReal(axis.PixelsPerMmX);
+        file.UncheckedReal(axis.PixelsPerMmY);
+    });
 
     Records(file, axis.SavedMajorTickLength, axis.SavedTickNumSpace, axis.SavedMinorTickLength,
             axis.cMax, axis.cMin, axis.AutoMaxMin, axis.MajorTickLength, axis.TickNumSpace,
@@ -290,16 +310,20 @@ void Record(auto& file, A<TPlotSettings> auto& s) {
     Records(file, s.XLeft, s.XRight, s.YTop, s.YBottom, s.DrawBorder);
     file.Flag(s.EditBackgroundColor);
     file.Int32(s.BackgroundColor);
-    file.Size(s.PlotSize);
+    file.View([&] { file.Size(s.PlotSize); });
     file.Flag(s.FormatXAxisMode);
     file.Flag(s.FormatYAxisMode);
-    file.UncheckedReal(s.PixelsPerMmX);
-    file.UncheckedReal(s.PixelsPerMmY);
-    file.Flag(s.Wysiwyg);
-    file.Real(s.Zoom);
+    file.View([&] {
+        file.UncheckedReal(s.PixelsPerMmX);
+        file.UncheckedReal(s.PixelsPerMmY);
+        file.Flag(s.Wysiwyg);
+        file.Real(s.Zoom);
+    });
     file.Int32(s.CurveSelectColor);
-    file.Int16(s.KeyIntX);
-    file.Int16(s.KeyIntY);
+    file.View([&] {
+        file.Int16(s.KeyIntX);
+        file.Int16(s.KeyIntY);
+    });
     for (auto* flag : {&s.DisplayCurveNames, &s.CoordinateMode, &s.CurveChangeColor,
                        &s.CursorMaxMin, &s.TextChangeFormat}) {
         file.Flag(*flag);
@@ -426,6 +450,14 @@ QByteArray PlotFileBytes(const PlotModel& plot, std::span<const double> extraVal
     FieldWriter file;
     ContentBlocks(file, plot);
     SettingsBlocks(file, plot, extraValues);
+    return file.Bytes();
+}
+
+QByteArray PlotWorkBytes(const PlotModel& plot) {
+    FieldWriter file(false);
+    const std::span<const double> noExtraValues;
+    ContentBlocks(file, plot);
+    SettingsBlocks(file, plot, noExtraValues);
     return file.Bytes();
 }
 

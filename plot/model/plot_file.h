@@ -14,6 +14,11 @@ namespace tarvone {
 QByteArray PlotFileBytes(const PlotModel& plot, std::span<const double> extraValues);
 QByteArray SettingsFileBytes(const PlotModel& plot, std::span<const double> extraValues);
 
+/// What a plot file holds of the work on the plot, without what its view sets or its layout
+/// measures. Equal work gives equal bytes in the same view; zoom and page-true mode also scale
+/// the work, so that it is compared at zoom 1 outside that mode.
+QByteArray PlotWorkBytes(const PlotModel& plot);
+
 // Reading gives `plot` with what the file holds in place of its own, and fills `extraValues`.
 // The bytes are not trusted: unless all is there and sane, FileError is thrown and nothing filled.
 

@@ -128,10 +128,11 @@ public:
     std::optional<QString> LoadPlot(std::span<double> extraValues);
     bool LoadPlotSettings(std::span<double> extraValues);
 
-    /// What a plot file holds of the user's work: what SavePlot would write, less what only the
-    /// view decides (zoom, page-true mode, the surface's size and the cursor step) and the window's
-    /// extra values.
-    QByteArray WorkContent() const;
+    /// What a plot file holds of the user's work on `plot`, which is this surface's or an earlier
+    /// copy of it: what SavePlot would write, less what only the view decides (zoom, page-true
+    /// mode, the surface's size and the cursor step, and what the layout measures in them) and
+    /// the window's extra values.
+    QByteArray WorkContent(PlotModel plot) const;
 
 signals:
     /// GetMouseWorldX and GetMouseWorldY already give the new position.
@@ -166,6 +167,7 @@ private:
 
     /// The plot as it would be with the page-true mode off, which is how files hold it.
     PlotModel OutsideWysiwyg() const;
+    void LeaveWysiwyg(PlotModel& plot) const;
 
     bool Save(const char* filter, FileEncoder encode, std::span<const double> extraValues);
     std::optional<QString> Load(const char* filter, FileDecoder decode,

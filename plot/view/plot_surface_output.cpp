@@ -114,27 +114,10 @@ bool TPlotSurface::LoadPlotSettings(std::span<double> extraValues) {
     return painted_ && Load(SettingsFilter, WithSettingsFile, extraValues).has_value();
 }
 
-QByteArray TPlotSurface::WorkContent() const {
-    PlotModel plot = OutsideWysiwyg();
+QByteArray TPlotSurface::WorkContent(PlotModel plot) const {
+    LeaveWysiwyg(plot);
     plot.SetZoom(1);
-    // What the last layout has measured for the surface's size.
-    const TPlotSettings view{};
-    plot.PlotSettings.PlotSize = view.PlotSize;
-    plot.PlotSettings.KeyIntX = view.KeyIntX;
-    plot.PlotSettings.KeyIntY = view.KeyIntY;
-    plot.PlotSettings.PixelsPerMmX = plot.PlotSettings.PixelsPerMmY = 0;
-    for (TLogLinAxis* axis : {&plot.XAxis, &plot.YAxis}) {
-        const TLogLinAxis unplaced{axis->Orientation};
-        axis->PixelsPerMmX = axis->PixelsPerMmY = 0;
-        axis->FrameTop = axis->FrameBottom = axis->FrameLeft = axis->FrameRight = 0;
-        axis->BandLeft = unplaced.BandLeft;
-        axis->BandBottom = unplaced.BandBottom;
-    }
-    for (TTextSettings& text : plot.Texts) {
-        text.CentreX = text.CentreY = 0;
-        text.Corners = {};
-    }
-    return PlotFileBytes(plot, {});
+    return PlotWorkBytes(plot);
 }
 
 bool TPlotSurface::CheckPainted() const {
@@ -149,12 +132,14 @@ bool TPlotSurface::CheckCurves() const {
 
 PlotModel TPlotSurface::OutsideWysiwyg() const {
     PlotModel plot = plot_;
-    if (IsWysiwyg()) {
-        MeasuringCanvas canvas;
-        plot.SetWysiwyg(false, canvas,
-                        Container()->maximumViewportSize().expandedTo(minimumSize()));
-    }
+    LeaveWysiwyg(plot);
     return plot;
+}
+
+void TPlotSurface::LeaveWysiwyg(PlotModel& plot) const {
+    if (!plot.PlotSettings.Wysiwyg) return;
+    MeasuringCanvas canvas;
+    plot.SetWysiwyg(false, canvas, Container()->maximumViewportSize().expandedTo(minimumSize()));
 }
 
 bool TPlotSurface::Save(const char* filter, FileEncoder encode,

@@ -130,6 +130,82 @@ TEST(Cycle, EachPressureDropActsWhereItLies) {
     EXPECT_EQ(closed.P[4], closed.P[10]);
 }
 
+/// R12 between −10 and 40 °C, with its intermediate pressure sqrt(pe pc) and the saturated states
+/// there, evaluated here from the fluid's own saturation states.
+struct TwoStageR12 : ::testing::Test {
+    TRefrigerant fluid = [] {
+        TRefrigerant r12;
+        r12.SetRNumber("R12");
+        return r12;
+    }();
+    const double pe = fluid.GetSatPressure(263.15);
+    const double pc = fluid.GetSatPressure(313.15);
+    const double Tint = fluid.GetSatTemperature(std::sqrt(pe * pc));
+    const double suctionGas = fluid.GetEnthalpyTP(263.15, pe);  // J/kg
+    const double liquidAt40 = fluid.GetSatLiquidEnthalpy(313.15);
+    const double liquidAt35 = fluid.GetSatLiquidEnthalpy(308.15);
+    const double intercoolerLiquid = fluid.GetSatLiquidEnthalpy(Tint);
+    const double intercoolerVapour = fluid.GetEnthalpyTP(Tint, std::sqrt(pe* pc));
+
+    CycleRecord Cycle(CycleType type, double subcooling, double efficiency = 1) {
+        return std::get<CycleRecord>(CalculateCycle(
+            {.CycleType = type, .Tc = 40, .DtSub = subcooling, .Te = -10, .NeffHXInt = efficiency},
+            fluid));
+    }
+};
+
+// The condenser's subcooling reaches the intercooler, whose saturated liquid alone feeds the low
+// stage's evaporator: it lowers the high stage's flash gas, not the low stage's inlet.
+TEST_F(TwoStageR12, AnOpenIntercoolerFeedsItsSaturatedLiquidWhateverTheSubcooling) {
+    ASSERT_GT(Tint, 263.15 + 10);
+    ASSERT_LT(Tint, 313.15 - 10);
+    const CycleRecord plain = Cycle(OpenIntercooler, 0);
+    const CycleRecord subcooled = Cycle(OpenIntercooler, 5);
+    for (const CycleRecord& c : {plain, subcooled}) {
+        EXPECT_NEAR(c.Qe, (suctionGas - intercoolerLiquid) / 1000, 0.01);
+    }
+    EXPECT_NEAR(plain.MHighMLow * (intercoolerVapour - liquidAt40),
+                subcooled.MHighMLow * (intercoolerVapour - liquidAt35), 1);
+    EXPECT_GT(subcooled.COP, plain.COP);
+}
+
+// The closed intercooler's coil cools the condenser's liquid toward the intercooler's saturation
+// temperature by the share of the way that its efficiency gives.
+TEST_F(TwoStageR12, AClosedIntercoolerCoolsTheLiquidByItsEfficiency) {
+    for (const double efficiency : {1.0, 0.8, 0.5}) {
+        const CycleRecord c = Cycle(ClosedIntercooler, 0, efficiency);
+        const double liquid = liquidAt40 - efficiency * (liquidAt40 - intercoolerLiquid);
+        EXPECT_NEAR(c.H[4], liquid, 1) << efficiency;
+        EXPECT_NEAR(c.Qe, (suctionGas - liquid) / 1000, 0.01) << efficiency;
+    }
+    EXPECT_LT(Cycle(ClosedIntercooler, 0, 0.5).COP, Cycle(ClosedIntercooler, 0, 0.8).COP);
+}
+
+// The liquid may be subcooled down to the temperature at which it next evaporates, and no further.
+TEST_F(TwoStageR12, SubcoolingIsRefusedOnlyBeyondTheNextEvaporatingTemperature) {
+    const double toIntermediate = 313.15 - Tint;
+    const std::tuple<CycleType, double, CycleFault> borders[] = {
+        {OneStage, 50, CycleFault::SubcooledToEvaporation},
+        {OpenIntercooler, toIntermediate, CycleFault::SubcooledToIntermediate},
+        {ClosedIntercooler, toIntermediate, CycleFault::SubcooledToIntermediate}};
+    for (const auto& [type, border, fault] : borders) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const CycleRecord inputs{.CycleType = type, .Tc = 40, .Te = -10};
+        CycleRecord within = inputs;
+        within.DtSub = border - 0.5;
+        const auto sound = CalculateCycle(within, fluid);
+        ASSERT_TRUE(std::holds_alternative<CycleRecord>(sound));
+        const double liquid = fluid.GetSatLiquidEnthalpy(313.15 - within.DtSub);
+        EXPECT_NEAR(std::get<CycleRecord>(sound).H[type == OneStage ? 4 : 10], liquid, 10);
+
+        CycleRecord beyond = inputs;
+        beyond.DtSub = border + 0.5;
+        const auto refused = CalculateCycle(beyond, fluid);
+        ASSERT_TRUE(std::holds_alternative<CycleFault>(refused));
+        EXPECT_EQ(std::get<CycleFault>(refused), fault);
+    }
+}
+
 TEST(Cycle, TheIntermediatePressureFollowsItsRule) {
     const auto pint = [](PIntRule rule, PIntUnit unit = PIntUnit::Bar, double value = 0) {
         return Calculated({.CycleType = OpenIntercooler,
@@ -155,6 +231,16 @@ TEST(Cycle, InputsThatMakeNoCycleAreRefused) {
         {{.Tc = 40, .DpSucLow = 3}, "R134a", SuctionDropTooLarge},
         {{.Tc = 40, .DpEvap = 8}, "R134a", NoExpansion},
         {{.Tc = 100, .Te = -60}, "R134a", NoCapacity},
+        // The high stage's: the condenser's outlet below the intermediate pressure of 4.52 bar,
+        // and a liquid at 100 °C that holds more heat than the vapour at 0.2 bar.
+        {{.CycleType = OpenIntercooler, .Tc = 40, .DpCond = 6, .Te = -10}, "R134a", NoExpansion},
+        {{.CycleType = OpenIntercooler,
+          .Tc = 100,
+          .Te = -60,
+          .PIntRule = PIntRule::Specified,
+          .PInt = 0.2},
+         "R134a",
+         NoCapacity},
         {{.Tc = 40}, "no fluid", StateNotAvailable},
         {{.CycleType = IntermediateLoad, .Tc = 40, .Qe = 1}, "R134a", LoadsMissing},
         {{.CycleType = OpenIntercooler, .Tc = 40, .PIntRule = PIntRule::Specified, .PInt = 11},

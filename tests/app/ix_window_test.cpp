@@ -97,6 +97,16 @@ TEST(IxSetup, SavesAndLoadsItsFields) {
     EXPECT_EQ(editPb.text(), "7.00000");
 }
 
+TEST(IxWindow, ItsTitleGivesTheTotalPressure) {
+    User user;
+    Workspace workspace;
+    TRefrigMain& main = workspace.MainWindow();
+    Activate(main);
+    user.Expect<TInitIxDlg>([](TInitIxDlg& dialog) { Click(dialog, "OK"); });
+    MenuAction(main, "File>New>I-x Diagram").trigger();
+    EXPECT_EQ(Child<TFIx>(main).windowTitle(), "I-x Diagram: 1.01325 bar");
+}
+
 TEST(IxWindow, ASavedChartReopensWithTheSameReadout) {
     const QTemporaryDir folder;
     User user;

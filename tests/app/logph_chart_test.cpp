@@ -311,5 +311,20 @@ TEST(LogPhReadout, KnowsWhichRegionAPointIsIn) {
     EXPECT_EQ(CursorToState(none, 400e3, 5e5).s, NAValue);
 }
 
+// Carbon dioxide at 28 °C boils at 0.93 of its critical pressure.
+TEST(LogPhReadout, ReadsTheWetRegionUpToTheCriticalPoint) {
+    TRefrigerant fluid = Fluid("R744");
+    const double T = 28 + ZeroCelsius;
+    const double p = fluid.GetSatPressure(T);
+    ASSERT_GT(p, 0.9 * fluid.GetCritPressure());
+    const double hLiquid = fluid.GetSatLiquidEnthalpy(T);
+    const double r = fluid.GetHeatOfEvaporation(T);
+    const LogPhState state = CursorToState(fluid, hLiquid + 0.4 * r, p);
+    EXPECT_TRUE(state.IsQuality);
+    EXPECT_NEAR(state.T, T, 0.01);
+    EXPECT_NEAR(state.XorV, 0.4, 0.02);
+    EXPECT_NEAR(state.s, fluid.GetSatLiquidEntropy(T) + 0.4 * r / T, 0.02 * r / T);
+}
+
 }  // namespace
 }  // namespace tarvone

@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 #include "app/common/refrigerant_page.h"
@@ -303,7 +305,8 @@ TEST_F(LogPhWindow, CyclesAreDrawnNumberedAndKept) {
     Run("Options>Show cycle info...");
 }
 
-/// Zoom, the page-true mode and the window's size only show the diagram in another way.
+/// Zoom, the page-true mode, the window's size and the cursor's step only show the diagram in
+/// another way.
 TEST_F(LogPhWindow, ClosesWithoutAQuestionAfterViewingOnly) {
     QMdiSubWindow* viewed = Build("R134a");
     for (const char* view : {"View>Zoom In", "View>Wysiwyg Mode", "View>Zoom In",
@@ -311,6 +314,10 @@ TEST_F(LogPhWindow, ClosesWithoutAQuestionAfterViewingOnly) {
         Run(view);
     }
     ToolButton(main, "Zoom in").trigger();
+    for (auto* arrow : Child<QToolBar>(main).findChildren<QToolButton*>()) {
+        if (arrow->accessibleName() == "Larger increment") arrow->click();
+    }
+    ASSERT_EQ(Plot().KeyIntX(), 2);
     Run("File>Close");
     EXPECT_FALSE(IsOpen(viewed));
 }

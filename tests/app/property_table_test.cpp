@@ -1,5 +1,7 @@
 #include "app/tables/property_table.h"
 
+#include <set>
+
 #include <QTest>
 
 #include "app/tables/property_grid.h"
@@ -55,8 +57,8 @@ TEST(Properties, AllNineteenAreCloseToKnownValuesInTheirUnits) {
 TEST(Properties, WhatDoesNotExistIsNotAvailable) {
     const std::tuple<const char*, const char*, TVarObj> cases[] = {
         {"R407C", "Viscosity gas", {300, 1e5}},
-        {"R22", "T saturated vapour", {NAValue, 1e5}},
-        {"R22", "P saturated vapour", {280, -1e5}},
+        {"R22", "H gas", {NAValue, 1e5}},
+        {"R22", "S gas", {280, -1e5}},
         {"R22", "H gas", {2500, 1e6}},               // far beyond the correlations
         {"R22", "P saturated vapour", {400, 1e5}},   // above the critical temperature
         {"R22", "T saturated vapour", {400, 60e5}},  // above the critical pressure
@@ -68,6 +70,8 @@ TEST(Properties, WhatDoesNotExistIsNotAvailable) {
         {"R134a", "Sound velocity", {233.15, 3e5}},
         {"R134a", "H gas", {293.15, 8e5}},
         {"R134a", "H gas", {293.15, 12e5}},
+        {"R744", "T saturated vapour", {300, 2e5}},  // below the triple point's 5.18 bar
+        {"R744", "T saturated liquid", {300, 2e5}},
     };
     for (const auto& [rNumber, name, state] : cases) {
         TRefrigerant fluid = Fluid(rNumber);
@@ -95,7 +99,7 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
         SCOPED_TRACE(::testing::Message()
                      << rNumber << ' ' << VariablePairs[pair].caption << ' ' << x1 << ", " << x2);
         EXPECT_EQ(IsAvailable(Property(fluid, "H gas", state)), isState);
-        EXPECT_EQ(IsAvailable(Property(fluid, "T saturated vapour", state)), isState);
+        EXPECT_EQ(AllValuesValid({state.T, state.p}), isState);
     }
     TRefrigerant fluid = Fluid("R134a");
     EXPECT_NEAR(Property(fluid, "H gas", {233.15, 0.5e5}), 372.94, 0.01);
@@ -106,6 +110,63 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
     const TVarObj liquid = StateFromInputs(carbonDioxide, VariablePairs[1], T - ZeroCelsius, v);
     EXPECT_GT(liquid.p, 2 * carbonDioxide.GetSatPressure(T));
     EXPECT_NEAR(carbonDioxide.GetLiquidVolume(T, liquid.p), v, 1e-6 * v);
+}
+
+// A wet row from "p , h" has no temperature, one from "T , s" no pressure. Each property that
+// depends on the other alone reads as in the superheated rows beside them; the rest are not
+// available.
+TEST(Properties, AWetRowShowsWhatDependsOnItsTemperatureOrItsPressureAlone) {
+    const std::set<std::string> ofPressure{"T saturated vapour", "T saturated liquid"};
+    const std::set<std::string> ofTemperature{
+        "P saturated vapour", "P saturated liquid", "H saturated liquid", "S saturated liquid",
+        "v liquid",           "Cp liquid",          "Viscosity liquid",   "Conductivity liquid",
+        "Heat of evap."};
+    TRefrigerant ammonia = Fluid("R717");
+    const auto row = [&](int pair, double x1, double x2) {
+        return StateFromInputs(ammonia, VariablePairs[pair - 1], x1, x2);
+    };
+    const TVarObj wetPH = row(6, 3.6, 1200), gasPH = row(6, 3.6, 1800);
+    const TVarObj wetTS = row(3, -5, 4000), gasTS = row(3, -5, 7000);
+    ASSERT_TRUE(!IsAvailable(wetPH.T) && IsAvailable(wetPH.p));
+    ASSERT_TRUE(IsAvailable(wetTS.T) && !IsAvailable(wetTS.p));
+    ASSERT_TRUE(AllValuesValid({gasPH.T, gasTS.p}));
+    for (const DependentProperty& property : DependentProperties) {
+        SCOPED_TRACE(property.name);
+        const auto expected = [&](const std::set<std::string>& depends, const TVarObj& beside) {
+            return depends.contains(property.name)
+                       ? ComputeDependentProperty(ammonia, property, beside)
+                       : NAValue;
+        };
+        EXPECT_EQ(ComputeDependentProperty(ammonia, property, wetPH), expected(ofPressure, gasPH));
+        EXPECT_EQ(ComputeDependentProperty(ammonia, property, wetTS),
+                  expected(ofTemperature, gasTS));
+    }
+    EXPECT_NEAR(Property(ammonia, "T saturated vapour", wetPH), -4.63, 0.005);
+    EXPECT_NEAR(Property(ammonia, "P saturated vapour", wetTS), 3.548, 0.0005);
+    EXPECT_NEAR(Property(ammonia, "H saturated liquid", wetTS), 477.64, 0.005);
+    EXPECT_NEAR(Property(ammonia, "Heat of evap.", wetTS), 1277.98, 0.005);
+}
+
+TEST(Properties, TheWetRowsOfEveryFluidShowTheirSaturation) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        const double Tc = fluid.GetCritTemperature();
+        for (double T = std::max(fluid.GetTMin(), 0.6 * Tc); T < 0.95 * Tc; T += 0.05 * Tc) {
+            SCOPED_TRACE(::testing::Message() << fluid.GetRNumber() << ' ' << T << " K");
+            const double p = fluid.GetSatPressure(T);
+            const double TDew = fluid.GetSatTemperature(p);
+            const double s = (fluid.GetSatLiquidEntropy(T) + fluid.GetEntropyTP(T + 0.01, p)) / 2;
+            const double h = (fluid.GetSatLiquidEnthalpy(fluid.GetBubbleTemperature(p)) +
+                              fluid.GetEnthalpyTP(TDew + 0.01, p)) /
+                             2;
+            const TVarObj wetTS = StateFromInputs(fluid, VariablePairs[2], T - ZeroCelsius, s);
+            const TVarObj wetPH = StateFromInputs(fluid, VariablePairs[5], p / 1e5, h / 1000);
+            ASSERT_FALSE(IsAvailable(wetTS.p) || IsAvailable(wetPH.T));
+            EXPECT_NEAR(Property(fluid, "P saturated vapour", wetTS), p / 1e5, 1e-9 * p);
+            EXPECT_NEAR(Property(fluid, "T saturated vapour", wetPH), TDew - ZeroCelsius, 1e-6);
+        }
+    }
 }
 
 // Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which

@@ -1,5 +1,6 @@
 #include "app/logph/chart.h"
 #include "app/logph/lph_file.h"
+#include "app/logph/setup_dialog.h"
 #include "tests/fuzz/fuzzing.h"
 
 namespace tarvone::fuzzing {
@@ -14,13 +15,16 @@ std::vector<QByteArray> Seeds() {
     return seeds;
 }
 
+// A file reaches a diagram only through the set-up dialog, which keeps its values within the
+// fluid's limits: a TMax of 50000 °C would otherwise draw for a minute.
 void Try(const QByteArray& bytes) {
-    const LphFile file = ReadLphFile(bytes);
-    TRefrigerant fluid;
-    fluid.SetFullName(file.fullName);
+    static auto* const setup = new TLogPhInitDlg;
+    setup->Show(ReadLphFile(bytes));
+    TRefrigerant& fluid = setup->Refrigerant();
     Gauge gauge;
     try {
-        PaintEverywhere(LogPhChart(fluid, file.settings, {true, true, true}, {400, 300}, gauge));
+        PaintEverywhere(
+            LogPhChart(fluid, setup->GetSettings(), {true, true, true}, {400, 300}, gauge));
     } catch (const DiagramFailure&) {
         return;
     }

@@ -49,7 +49,34 @@ back_out() {
     xdotool windowactivate "$main_window"
     is_main_window_active
 }
+asked_or_ended() {
+    program_has_ended || title_matches Confirm
+}
+
+answered_or_ended() {
+    program_has_ended || window_changed_from "$1"
+}
+
+# Leaves through the exit prompt, then answers Don't save for each diagram that holds unsaved work.
+leave_dropping_all_work() {
+    local question
+    press alt+x
+    expect_window Confirm
+    question=$(xdotool getactivewindow)
+    press alt+y
+    questions=0
+    while :; do
+        wait_until answered_or_ended "$question"
+        wait_until asked_or_ended
+        program_has_ended && break
+        question=$(xdotool getactivewindow)
+        press alt+d
+        ((++questions))
+    done
+    wait_for_the_end
+}
+
 wait_until back_out
 press Escape Escape
-exit_program
-echo "Survived $steps steps."
+leave_dropping_all_work
+echo "Survived $steps steps; $questions diagrams with unsaved work were dropped on leaving."
