@@ -94,6 +94,10 @@ public:
     double GetTemperatureVS(double s, double v) const;
     double GetTemperatureVH(double h, double v) const;
     double GetVolumeTS(double T, double s);
+    /// The pressure of the state at T and v: a gas, or a compressed liquid below Tc that
+    /// GetLiquidVolume gives at that pressure. Inside the dome, where the equation's loop gives no
+    /// state's pressure, Undefined. Above Tc every volume is the fluid's.
+    double GetStatePressure(double T, double v);
     SaturatedVapour GetSatStateFromEntropy(double s);
 
     CompositionArray Composition{1};       // overall
@@ -171,6 +175,25 @@ protected:
     /// this test alone; those that seek T ask for the gas side.
     bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const;
 
+    /// The acceptance of every inversion to a single-phase state: the gas that IsStateOf accepts,
+    /// or else, below Tc, the compressed liquid that GetLiquidVolume gives at the root's pressure.
+    /// A state that one door gives, every other finds; where the model has no liquid, none does.
+    bool IsInvertedState(double T, double v, const StateSlopes& slopes, Sought sought) const;
+
+    /// Whether (T, v), below Tc, with the root's slopes, is the compressed liquid that
+    /// GetLiquidVolume gives at its pressure, from the bubble pressure up. Below that the liquid is
+    /// stretched: the state of a typed pair there is wet.
+    bool IsCompressedLiquid(double T, double v, const StateSlopes& slopes) const;
+
+    /// The pressure at which the liquid at T below Tc begins to boil: the dew pressure of a pure
+    /// fluid.
+    virtual double BubblePressureAt(double T) const { return DewPressure(T); }
+
+    /// The temperature at which the liquid at p below pc begins to boil, to a hundredth of a
+    /// kelvin: where the compressed liquids of the isobar begin. Undefined outside the model's
+    /// range of temperatures.
+    virtual double BubbleTemperatureAt(double p) const;
+
     /// Whether v is no liquid at T and p: where the liquid is stretched below the dew pressure,
     /// lighter than the critical point; the equation's own liquid root otherwise. A fluid whose
     /// liquid is fitted also holds the root to that liquid.
@@ -232,7 +255,7 @@ private:
                           const StateSearch& search) const;
     double SolveTemperature(Caloric caloric, double target, double v) const;
     double AcceptTemperature(Caloric caloric, double T, double v, double slope) const;
-    double AcceptVolume(double T, double v, double dsdv) const;
+    double AcceptVolume(double T, double v, double dsdv, Side from) const;
     /// Where Newton's method along an isochore converged, and the state there, if it is one.
     struct IsochoreRoot {
         double root;

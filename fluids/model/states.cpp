@@ -74,6 +74,25 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     return !nearFittedDew || IsVapourAtFittedDew(T, v, slopes.dpdT);
 }
 
+bool TKm::IsInvertedState(double T, double v, const StateSlopes& slopes, Sought sought) const {
+    if (IsStateOf(Side::Gas, T, v, slopes, sought)) return true;
+    return T < GetCritTemperature() && IsCompressedLiquid(T, v, slopes);
+}
+
+// The liquid check of the inversions is GetLiquidVolume itself, so that the doors cannot disagree
+// on which liquids the model has. A liquid is no lighter than its saturated state allows, which
+// lies below the critical volume; the cheap tests come first, for most roots that get here are
+// refused gases.
+bool TKm::IsCompressedLiquid(double T, double v, const StateSlopes& slopes) const {
+    const double p = slopes.p;
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+    if (!(v > 0 && v < WellAboveCritical * GetCritVolume() && p > 0 && slopes.dpdv < 0)) {
+        return false;
+    }
+    if (!(p >= (1 - PressureMargin) * BubblePressureAt(T))) return false;
+    return std::abs(GetLiquidVolume(T, p) / v - 1) <= SameRoot;
+}
+
 // At a pole the equation's slopes can still be those of a stable state, but not the energy: its
 // heat capacities and its enthalpy show it. The poles lie where the fluid is denser than at the
 // critical point; elsewhere cv > 0 suffices, for cp - cv = T (∂p/∂T)_v² / -(∂p/∂v)_T there. With

@@ -342,27 +342,60 @@ TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
 // A blend's equation has breaks in T, where an isobar folds back by a few tenths of a kelvin and
 // two temperatures share an enthalpy. Water is taken from its freezing point up: near its density
 // maximum its entropy hardly depends on the volume.
-TEST_P(EveryFluid, EveryDoorFindsTheSameCompressedLiquid) {
-    constexpr double Freezing = 273.16;  // K, of water
-    const double pc = fluid.GetCritPressure(), dT = hasGlide ? 0.5 : 0.02;
-    const double coldest = GetParam() == "R718" ? Freezing : fluid.GetTMin();
+class EveryDoor : public EveryFluid {
+protected:
+    void ExpectEveryDoorFinds(double T, double p, double v) {
+        SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
+        const double dT = hasGlide ? 0.5 : 0.02;
+        const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
+        EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 1e-3 * v);
+        EXPECT_NEAR(fluid.GetStatePressure(T, v), p, 1e-3 * p);
+        EXPECT_NEAR(fluid.GetTemperaturePV(v, p), T, 0.1);
+        EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, dT);
+        EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, dT);
+        double foundT, foundV;
+        fluid.FindStatePH(h, p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, dT);
+        EXPECT_NEAR(foundV, v, 1e-3 * v);
+        fluid.FindStatePS(s, p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, dT);
+        EXPECT_NEAR(foundV, v, 1e-3 * v);
+    }
+
+    double Coldest() const {
+        constexpr double Freezing = 273.16;  // K, of water
+        return GetParam() == "R718" ? Freezing : fluid.GetTMin();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryDoor, testing::ValuesIn(RNumbers()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EveryDoor, FindsTheSameCompressedLiquidAboveTheCriticalPressure) {
+    const double pc = fluid.GetCritPressure();
     for (int i = 1; i < 30; ++i) {
-        const double T = std::lerp(coldest, Tc, i / 30.0);
+        const double T = std::lerp(Coldest(), Tc, i / 30.0);
         for (const double p : {1.01 * pc, 1.5 * pc, 2.5 * pc}) {
             const double v = fluid.GetVolume(T, p);
             if (!IsAvailable(v)) continue;
-            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
-            const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
-            EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 1e-3 * v);
-            EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, dT);
-            EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, dT);
-            double foundT, foundV;
-            fluid.FindStatePH(h, p, foundT, foundV);
-            EXPECT_NEAR(foundT, T, dT);
-            EXPECT_NEAR(foundV, v, 1e-3 * v);
-            fluid.FindStatePS(s, p, foundT, foundV);
-            EXPECT_NEAR(foundT, T, dT);
-            EXPECT_NEAR(foundV, v, 1e-3 * v);
+            ExpectEveryDoorFinds(T, p, v);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// Below pc the liquid door gives the liquid from the bubble pressure up.
+TEST_P(EveryDoor, FindsTheSameCompressedLiquidBelowTheCriticalPressure) {
+    const double pc = fluid.GetCritPressure();
+    for (int i = 0; i <= 8; ++i) {
+        const double T = (0.5 + 0.05 * i) * Tc;
+        if (T < Coldest()) continue;
+        const double bubble = fluid.GetBubblePressure(T);
+        for (int j = 0; j <= 7; ++j) {
+            const double p = (1.1 + 0.6 * j) * bubble;
+            const double v = p < pc ? fluid.GetLiquidVolume(T, p) : NAValue;
+            if (!IsAvailable(v)) continue;
+            ExpectEveryDoorFinds(T, p, v);
             if (HasFailure()) return;
         }
     }
