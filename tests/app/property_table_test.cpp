@@ -108,32 +108,39 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
     EXPECT_NEAR(carbonDioxide.GetLiquidVolume(T, liquid.p), v, 1e-6 * v);
 }
 
-// Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which
-// "T , v" does not take for a gas at the pressure of the equation's loop.
-TEST(Properties, TheVolumesInsideTheDomeHaveNoState) {
+// "T , v" gives the state whose volume was typed: typed back, the volume of a gas or of a
+// compressed liquid that the model has at a (T, p) gives that pressure again, up to the last kelvin
+// below Tc, where some saturated vapours are not available. Below 0.99 Tc a volume between those of
+// the saturated liquid and vapour is a two-phase state, which is not taken for a gas at the
+// pressure of the equation's loop.
+TEST(Properties, ATypedVolumeGivesItsOwnStateOrNone) {
+    const auto pressure = [](TRefrigerant& fluid, double T, double v) {
+        return StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v).p;
+    };
     for (int index = 1; index <= RefrigerantCount; ++index) {
         TRefrigerant fluid;
         fluid.SetInternalNumber(index);
         const std::string rNumber = fluid.GetRNumber();
         const double Tc = fluid.GetCritTemperature();
-        for (double T = std::max(fluid.GetTMin(), 0.5 * Tc); T < 0.99 * Tc; T += 0.049 * Tc) {
-            const double vl = fluid.GetSatLiquidVolume(T), vg = fluid.GetSatVapourVolume(T);
-            if (!AllValuesValid({vl, vg})) continue;
+        std::vector<double> temperatures{Tc - 2, Tc - 0.5, Tc - 1e-3};
+        for (double T = std::max(fluid.GetTMin(), 0.5 * Tc); T < 0.99 * Tc; T += 0.049 * Tc)
+            temperatures.push_back(T);
+        for (const double T : temperatures) {
             SCOPED_TRACE(::testing::Message() << rNumber << ' ' << T << " K");
+            const double dew = fluid.GetSatPressure(T), bubble = fluid.GetBubblePressure(T);
+            for (const double p : {0.5 * dew, 0.9 * dew, 1.1 * bubble, 2 * bubble}) {
+                const bool gas = p < dew;
+                const double v = gas ? fluid.GetGasVolume(T, p) : fluid.GetLiquidVolume(T, p);
+                if (!IsAvailable(v) || (!gas && p > fluid.GetCritPressure())) continue;
+                EXPECT_NEAR(pressure(fluid, T, v), p, 1e-4 * p) << v << " m³/kg";
+            }
+            // Nearer Tc the isotherm is so flat that a vapour a per cent denser than the saturated
+            // one lies within the rounding of the dew pressure.
+            const double vl = fluid.GetSatLiquidVolume(T), vg = fluid.GetSatVapourVolume(T);
+            if (T > 0.99 * Tc || !AllValuesValid({vl, vg})) continue;
             for (const double q : {0.02, 0.3, 0.7, 0.98}) {
                 const double v = vl * std::pow(vg / vl, q);
-                EXPECT_EQ(StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v).p, NAValue)
-                    << v;
-            }
-            const TVarObj gas =
-                StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, 1.02 * vg);
-            EXPECT_NEAR(gas.p, fluid.GetPressure(T, 1.02 * vg), 1e-9 * gas.p);
-            EXPECT_TRUE(IsAvailable(Property(fluid, "H gas", gas)));
-            // A liquid is one that the model has at the pressure that its equation gives.
-            const double v = 0.99 * vl;
-            const TVarObj liquid = StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v);
-            if (IsAvailable(liquid.p)) {
-                EXPECT_NEAR(fluid.GetLiquidVolume(T, liquid.p), v, 1e-3 * v);
+                EXPECT_EQ(pressure(fluid, T, v), NAValue) << v;
             }
         }
     }
