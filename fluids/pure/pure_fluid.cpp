@@ -46,12 +46,17 @@ bool PureFluid::IsNoLiquid(double T, double p, double v) const {
 // line is less than β by the compressibility times the slope of the vapour pressure: twice it
 // bounds β at the vapour pressure. Beyond that an equation of state that is poor in the liquid
 // lies, with a state no liquid has. The band of the heat of evaporation covers the difference of
-// the equation and the fits at the saturated liquid; within a few per cent of Tc, where the heat of
-// evaporation vanishes, the two may place the saturated liquid apart by a few times v' p. The
-// entropy's tolerance covers that difference too, which grows near Tc, and lies well below the
-// entropy of a wet state of one per cent vapour.
+// the equation and the fits at the saturated liquid. Where an equation is meant for the liquid
+// (propane, the butanes, carbon dioxide, water) that is below 0.7 % of r up to 0.97 Tc, and below
+// 2.5 % above, but for single points on the critical isotherm; the equations that are not meant
+// for it scatter up to 5 % of r and more, with a compressed liquid 4 to 7 % of r too low
+// (ammonia, R22, R502). Within a few per cent of Tc, where the heat of evaporation vanishes, the
+// two may also place the saturated liquid apart by a few times v' p. The entropy's tolerance
+// covers that difference too, which grows near Tc, and lies well below the entropy of a wet state
+// of one per cent vapour.
 bool PureFluid::IsNearSaturatedLiquid(double T, double p, double v, bool compressed) const {
-    constexpr double HeatShare = 0.05;        // of the heat of evaporation
+    constexpr double HeatShare = 0.01;          // of the heat of evaporation, below 0.97 Tc
+    constexpr double CriticalHeatShare = 0.03;  // of the heat of evaporation, from 0.97 Tc
     constexpr double ExpansionBound = 2;      // of the saturated liquid's expansion along its line
     constexpr double CloseToCritical = 0.97;  // T / Tc
     constexpr double CriticalWork = 3;        // of v' p
@@ -63,14 +68,16 @@ bool PureFluid::IsNearSaturatedLiquid(double T, double p, double v, bool compres
     const double hl = GetEnthalpy(T, vg) - r, sl = GetEntropy(T, vg) - r / T;
     const double expansion = (vl - LiquidVolume(T - TemperatureStep)) / (TemperatureStep * vl);
     const double work = vl * std::abs(p - psat);
-    const double fitsApart = Reduced(T) >= CloseToCritical ? CriticalWork * vl * p : 0;
+    const bool nearCritical = Reduced(T) >= CloseToCritical;
+    const double fitsApart = nearCritical ? CriticalWork * vl * p : 0;
+    const double band = (nearCritical ? CriticalHeatShare : HeatShare) * r;
     const double cooling =
         std::max(std::max(ExpansionBound * T * expansion - 1, 0.0) * work, fitsApart);
     // Stretched below the vapour pressure, the signs turn.
     const double below = compressed ? cooling : work, above = compressed ? work : cooling;
     const double h = GetEnthalpy(T, v);
     // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
-    if (!(r > 0 && h >= hl - HeatShare * r - below && h <= hl + HeatShare * r + above)) {
+    if (!(r > 0 && h >= hl - band - below && h <= hl + band + above)) {
         return false;
     }
     return !compressed || GetEntropy(T, v) <= sl + (EntropyShare * r + EntropyWork * vl * psat) / T;
