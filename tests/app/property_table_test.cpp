@@ -65,6 +65,7 @@ TEST(Properties, WhatDoesNotExistIsNotAvailable) {
         {"R134a", "H gas", {233.15, 3e5}},           // liquid, 5.8 times the dew pressure
         {"R134a", "v gas", {233.15, 3e5}},
         {"R134a", "Cp gas", {233.15, 3e5}},
+        {"R134a", "Cv gas", {233.15, 3e5}},
         {"R134a", "Sound velocity", {233.15, 3e5}},
         {"R134a", "H gas", {293.15, 8e5}},
         {"R134a", "H gas", {293.15, 12e5}},
@@ -100,6 +101,13 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
     TRefrigerant fluid = Fluid("R134a");
     EXPECT_NEAR(Property(fluid, "H gas", {233.15, 0.5e5}), 372.94, 0.01);
 
+    // Above the critical pressure below Tc there is no dome: the dense fluid has its gas columns.
+    TRefrigerant dense = Fluid("R744");
+    const TVarObj above{293.15, 90e5};
+    EXPECT_NEAR(Property(dense, "v gas", above), dense.GetVolume(above.T, above.p), 1e-9);
+    for (const char* name : {"H gas", "S gas", "Cv gas", "Sound velocity"})
+        EXPECT_TRUE(IsAvailable(Property(dense, name, above))) << name;
+
     // A compressed liquid that the model has stays.
     TRefrigerant carbonDioxide = Fluid("R744");
     const double T = 256.15, v = 0.97 * carbonDioxide.GetSatLiquidVolume(T);
@@ -121,17 +129,27 @@ TEST(Properties, ATypedVolumeGivesItsOwnStateOrNone) {
         TRefrigerant fluid;
         fluid.SetInternalNumber(index);
         const std::string rNumber = fluid.GetRNumber();
-        const double Tc = fluid.GetCritTemperature();
-        std::vector<double> temperatures{Tc - 2, Tc - 0.5, Tc - 1e-3};
+        const double Tc = fluid.GetCritTemperature(), pc = fluid.GetCritPressure();
+        std::vector<double> temperatures{Tc - 2, Tc - 0.5, Tc - 1e-3, Tc + 1, 1.1 * Tc};
         for (double T = std::max(fluid.GetTMin(), 0.5 * Tc); T < 0.99 * Tc; T += 0.049 * Tc)
             temperatures.push_back(T);
         for (const double T : temperatures) {
             SCOPED_TRACE(::testing::Message() << rNumber << ' ' << T << " K");
+            // Above Tc a volume is the fluid's at any pressure.
+            if (T > Tc) {
+                for (const double p : {0.5e5, 0.5 * pc, pc, 2 * pc}) {
+                    const double v = fluid.GetVolume(T, p);
+                    if (IsAvailable(v)) {
+                        EXPECT_NEAR(pressure(fluid, T, v), p, 1e-4 * p) << v;
+                    }
+                }
+                continue;
+            }
             const double dew = fluid.GetSatPressure(T), bubble = fluid.GetBubblePressure(T);
             for (const double p : {0.5 * dew, 0.9 * dew, 1.1 * bubble, 2 * bubble}) {
                 const bool gas = p < dew;
                 const double v = gas ? fluid.GetGasVolume(T, p) : fluid.GetLiquidVolume(T, p);
-                if (!IsAvailable(v) || (!gas && p > fluid.GetCritPressure())) continue;
+                if (!IsAvailable(v) || (!gas && p > pc)) continue;
                 EXPECT_NEAR(pressure(fluid, T, v), p, 1e-4 * p) << v << " m³/kg";
             }
             // Nearer Tc the isotherm is so flat that a vapour a per cent denser than the saturated

@@ -413,6 +413,10 @@ TEST(CompressedLiquids, ThoseTheEquationsHoldAreGivenByEveryDoor) {
              std::tuple("R410A", 273.15, 15.973e5, 0.00083645158),
              std::tuple("R22", 332.24, 74.661e5, 0.00088682749),
              std::tuple("R502", 319.82, 61.227e5, 0.00085723105),
+             // Near Tc, beyond a stretch of the isotherm where the pressure is below zero.
+             std::tuple("R290", 366.1218, 99.384972e5, 0.0023924401),
+             std::tuple("R717", 403.4725, 273.7726e5, 0.0021905349),
+             std::tuple("R134a", 374.25, 60.982879e5, 0.0011633261),
          }) {
         SCOPED_TRACE(rNumber);
         TRefrigerant fluid = Fluid(rNumber);
