@@ -80,7 +80,7 @@ private:
     double BubbleTemperatureAt(double p) const override;
     bool Condenses(double T, double p) const override;
     bool HasFittedDewPressure() const override { return fit_.has_value(); }
-    bool DewPointLeavesPhases() const override { return true; }
+    bool DewPointSetsLiquidComposition() const override { return true; }
     double SmoothStep(double T, double step) const override {
         return equation_.SmoothStep(T, step);
     }

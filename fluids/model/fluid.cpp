@@ -56,7 +56,7 @@ double TKm::GetBubbleTemperature(double p) {
 // for it on every row: the dew pressure is needed only for a new search, unless the dew point
 // leaves the phases' compositions, which the caller may read next.
 double TKm::GetSatVapourVolume(double T) {
-    if (!DewPointLeavesPhases()) {
+    if (!DewPointSetsLiquidComposition()) {
         if (const double* kept = satVapour_.Find({T, Composition})) return *kept;
     }
     const double p = GetSatPressure(T);

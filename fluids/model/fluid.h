@@ -163,9 +163,9 @@ protected:
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
     /// stable, that is p > 0 and (∂p/∂v)_T < 0, with cv > 0 and, denser than the critical point,
     /// where the poles of an equation lie, also cp ≥ cv, a real speed of sound and an enthalpy
-    /// within the fluid's range. A liquid is not IsNoLiquid. A gas also has (∂p/∂T)_v > 0 and,
+    /// within the fluid's range. A liquid is an IsLiquidRoot. A gas also has (∂p/∂T)_v > 0 and,
     /// below Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where
-    /// a vapour is; above that pressure a dense one is a compressed liquid, and not IsNoLiquid. At
+    /// a vapour is; above that pressure a dense one is a compressed liquid, an IsLiquidRoot. At
     /// a fitted dew pressure it condenses when cooled at constant volume, and lies on the vapour's
     /// branch of a loop of its isotherm, or well above the critical volume where there is none.
     /// Where the pressure or the temperature was sought, not given, the gas below Tc and pc does
@@ -194,11 +194,11 @@ protected:
     /// range of temperatures.
     virtual double BubbleTemperatureAt(double p) const;
 
-    /// Whether v is no liquid at T and p: where the liquid is stretched below the dew pressure,
-    /// lighter than the critical point; the equation's own liquid root otherwise. A fluid whose
-    /// liquid is fitted also holds the root to that liquid.
-    virtual bool IsNoLiquid(double T, double p, double v) const {
-        return v > GetCritVolume() && p < DewPressure(T);
+    /// Whether the root v at T and p is a liquid: where the liquid is stretched below the dew
+    /// pressure, only one denser than the critical point; the equation's own liquid root otherwise.
+    /// A fluid whose liquid is fitted also holds the root to that liquid.
+    virtual bool IsLiquidRoot(double T, double p, double v) const {
+        return !(v > GetCritVolume() && p < DewPressure(T));
     }
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
@@ -208,9 +208,9 @@ protected:
     /// Whether GetSatPressure is a fit, not a dew point of the equation of state.
     virtual bool HasFittedDewPressure() const { return true; }
 
-    /// Whether GetSatPressure leaves the composition of the incipient liquid, as a blend's dew
-    /// point does.
-    virtual bool DewPointLeavesPhases() const { return false; }
+    /// Whether GetSatPressure sets LiquidComposition to that of the incipient liquid, as a blend's
+    /// dew point does: a kept saturated vapour does not set it.
+    virtual bool DewPointSetsLiquidComposition() const { return false; }
 
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;

@@ -44,7 +44,7 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     const bool soughtTemperature = sought == Sought::Temperature;
     if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding)) return false;
     if (!HasStateQuantities(side, T, v, slopes)) return false;
-    if (side == Side::Liquid) return !IsNoLiquid(T, p, v);
+    if (side == Side::Liquid) return IsLiquidRoot(T, p, v);
 
     if (!(slopes.dpdT > 0)) return false;
     if (T >= GetCritTemperature()) return true;
@@ -55,7 +55,7 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     const double limit = GasPressureLimit(T);
     const bool nearLimit = sought != Sought::Volume && limit > pc;
     const double vapourUpTo = nearLimit ? (1 + PressureMargin) * limit : limit;
-    if (v <= vc && (belowCritical || p <= vapourUpTo || IsNoLiquid(T, p, v))) return false;
+    if (v <= vc && (belowCritical || p <= vapourUpTo || !IsLiquidRoot(T, p, v))) return false;
     if (sought != Sought::Volume && belowCritical && Condenses(T, p)) return false;
     if (v >= FarFromCritical * vc) return true;
 

@@ -28,15 +28,18 @@ double PureFluid::GetLiquidVolume(double T, double p) const {
 //
 // Far below Tc a liquid is stiff, and its isotherm falls all the way from the saturated liquid's
 // volume to that of the compressed liquid. Where an equation of state is stretched beyond its
-// range its isotherm there may wiggle, and a root beyond a wiggle is no liquid.
-bool PureFluid::IsNoLiquid(double T, double p, double v) const {
+// range its isotherm there may wiggle, and a root beyond a wiggle is no liquid. The water equation
+// wiggles below about 0.35 Tc; the scan, some forty pressures, is made up to 0.6 Tc, which covers
+// that with room. Made up to Tc it refuses no liquid more on any fluid, nor, with the enthalpy's
+// band of one per cent of r, does leaving it out let one through.
+bool PureFluid::IsLiquidRoot(double T, double p, double v) const {
     constexpr double FitAllowance = 1.05;  // of the saturated liquid's volume
     constexpr double Stiff = 0.6;          // T / Tc
     const double psat = VapourPressure(T), vl = LiquidVolume(T);
     const bool compressed = p >= (1 - PressureMargin) * psat;
-    if (!(v <= (compressed ? FitAllowance * vl : GetCritVolume()))) return true;
-    if (compressed && v < vl && Reduced(T) < Stiff && IsothermRises(T, v, vl)) return true;
-    return !IsNearSaturatedLiquid(T, p, v, compressed);
+    if (!(v <= (compressed ? FitAllowance * vl : GetCritVolume()))) return false;
+    if (compressed && v < vl && Reduced(T) < Stiff && IsothermRises(T, v, vl)) return false;
+    return IsNearSaturatedLiquid(T, p, v, compressed);
 }
 
 // h' and s' follow from the saturated vapour and Clapeyron's heat of evaporation, as everywhere.
