@@ -198,7 +198,7 @@ protected:
     /// pressure, only one denser than the critical point; the equation's own liquid root otherwise.
     /// A fluid whose liquid is fitted also holds the root to that liquid.
     virtual bool IsLiquidRoot(double T, double p, double v) const {
-        return !(v > GetCritVolume() && p < DewPressure(T));
+        return v <= GetCritVolume() || p >= DewPressure(T);
     }
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
