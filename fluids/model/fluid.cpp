@@ -63,10 +63,8 @@ double TKm::GetSatVapourVolume(double T) {
     return satVapour_.Get({T, Composition}, [&] { return GetVolume(T, p); });
 }
 
-// Clapeyron's equation. Close to the critical point the two fitted volumes can cross.
 double TKm::ClapeyronHeat(double T) {
-    return NonNegative(T * GetSatPressureSlope(T) *
-                       (GetSatVapourVolume(T) - GetSatLiquidVolume(T)));
+    return ClapeyronHeat(T, GetSatVapourVolume(T), GetSatLiquidVolume(T));
 }
 
 // Far below Tc, where the vapour is thin, the fits can disagree so much that the liquid's

@@ -189,6 +189,12 @@ protected:
     /// fluid.
     virtual double BubblePressureAt(double T) const { return DewPressure(T); }
 
+    /// Clapeyron's heat of evaporation at T from the volumes of the saturated vapour and liquid.
+    /// Close to the critical point the two fitted volumes can cross: there it is Undefined.
+    double ClapeyronHeat(double T, double vapour, double liquid) const {
+        return NonNegative(T * GetSatPressureSlope(T) * (vapour - liquid));
+    }
+
     /// The temperature at which the liquid at p below pc begins to boil, to a hundredth of a
     /// kelvin: where the compressed liquids of the isobar begin. Undefined outside the model's
     /// range of temperatures.

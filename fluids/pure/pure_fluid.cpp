@@ -42,7 +42,10 @@ bool PureFluid::IsLiquidRoot(double T, double p, double v) const {
     return IsNearSaturatedLiquid(T, p, v, compressed);
 }
 
-// h' and s' follow from the saturated vapour and Clapeyron's heat of evaporation, as everywhere.
+// h' and s' follow from the saturated vapour and Clapeyron's heat of evaporation, as
+// GetSatLiquidEnthalpy and GetSatLiquidEntropy give them. Their test of a thin vapour, which costs
+// a second saturated state, is left out: where it finds no heat of evaporation, below 0.4 Tc, no
+// liquid lies within the band anyway.
 // Compression from the vapour pressure changes the enthalpy by the integral of v (1 - T β) dp.
 // With v below v' and β > 0 that is less than v' Δp; it falls below zero only where T β > 1, the
 // nearer Tc the more, and compression makes β smaller. The saturated liquid's expansion along its
@@ -67,7 +70,7 @@ bool PureFluid::IsNearSaturatedLiquid(double T, double p, double v, bool compres
     constexpr double EntropyWork = 0.05;      // of v' p / T at the vapour pressure
     const double psat = VapourPressure(T), vl = LiquidVolume(T);
     const double vg = GetVolume(T, psat);
-    const double r = T * GetSatPressureSlope(T) * (vg - vl);
+    const double r = ClapeyronHeat(T, vg, vl);
     const double hl = GetEnthalpy(T, vg) - r, sl = GetEntropy(T, vg) - r / T;
     const double expansion = (vl - LiquidVolume(T - TemperatureStep)) / (TemperatureStep * vl);
     const double work = vl * std::abs(p - psat);
