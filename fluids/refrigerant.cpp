@@ -321,6 +321,10 @@ double TRefrigerant::GetVolumeTS(double T, double s) {
     return GuardedFluidCall(fluid_, &TKm::GetVolumeTS, Positive(T), s);
 }
 
+double TRefrigerant::GetStatePressure(double T, double v) {
+    return GuardedFluidCall(fluid_, &TKm::GetStatePressure, Positive(T), Positive(v));
+}
+
 void TRefrigerant::FindStatePS(double s, double p, double& T, double& v) const {
     Deliver(GuardedFluidCall(fluid_, &TKm::FindStatePS, s, Positive(p)), T, v);
 }

@@ -121,6 +121,9 @@ public:
     double GetTemperatureVS(double s, double v) const;
     double GetTemperatureVH(double h, double v) const;
     double GetVolumeTS(double T, double s);
+    /// The pressure of the state at T and v: the gas, or below Tc the compressed liquid that
+    /// GetLiquidVolume gives at that pressure; NAValue inside the dome.
+    double GetStatePressure(double T, double v);
     void FindStatePS(double s, double p, double& T, double& v) const;
     void FindStatePH(double h, double p, double& T, double& v) const;
 

@@ -20,11 +20,16 @@ public:
         Finish();
     }
 
+    /// Down from the critical isotherm through the compressed liquid, to the saturated liquid.
     void DownIntoLiquid() {
         Start(AtT(d_.fluid.GetCritTemperature()));
-        for (double bound = d_.fluid.GetCritPressure(); at_.p >= bound && Step(-dT_);) {
-            bound = Valid(d_.fluid.GetSatPressure(at_.T));
+        bool inLiquid = true;
+        for (double bound = d_.fluid.GetCritPressure(); at_.p >= bound && inLiquid;) {
+            inLiquid = Step(-dT_);
+            if (inLiquid) bound = Valid(d_.fluid.GetSatPressure(at_.T));
         }
+        // The step that crosses the saturated-liquid line finds no state: the line ends on it.
+        if (!inLiquid) StepToDome(-dT_);
         d_.Finish(std::move(line_));
     }
 
@@ -110,13 +115,13 @@ private:
 
     void Start(const GasPoint& gas) { at_ = d_.Add(line_, gas); }
 
-    /// Where a step of dT finds no gas: to the last temperature of that step at which the line
-    /// still has gas. Negated, the temperatures that have gas lie below those that have none.
+    /// Where a step of dT finds no gas or liquid: to the last temperature of that step at which the
+    /// line still has one. Negated, the temperatures that have gas lie below those that have none.
     void StepToDome(double dT) {
-        const auto hasGas = [&](double minusT) {
+        const auto hasState = [&](double minusT) {
             return IsAvailable(d_.fluid.GetVolumeTS(-minusT, s_));
         };
-        const double minusT = HighestWhere(-at_.T, -(at_.T + dT), hasGas);
+        const double minusT = HighestWhere(-at_.T, -(at_.T + dT), hasState);
         if (IsAvailable(minusT) && -minusT < at_.T) Step(-minusT - at_.T);
     }
     /// False, adding nothing, where the isentrope has no gas at the next temperature: it has

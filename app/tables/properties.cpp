@@ -1,7 +1,5 @@
 #include "app/tables/properties.h"
 
-#include <cmath>
-
 namespace tarvone {
 namespace {
 
@@ -23,25 +21,10 @@ TVarObj AtTV(Fluid& fluid, double T, double v) {
     return {T, AllValuesValid({T, v}) ? fluid.GetPressure(T, v) : NAValue};
 }
 
-/// Relative; how far the liquid that the model has at a pressure may lie from the volume typed.
-constexpr double SameLiquid = 1e-3;
-
-// Below Tc a typed volume is a gas from the saturated vapour's on, and a compressed liquid up to
-// the saturated liquid's where the model's liquid at the pressure of the equation is that volume.
-// In between lies the two-phase region: the equation has a loop there, whose pressure is no
-// state's. Where either saturated volume is not available the border is unknown, and so is the
-// state. The gas is asked for first: it is most rows of a table, and above Tc the state is taken
-// as typed whatever the fits give for a saturated vapour there.
+// The fluid library decides the state of a typed volume: the gas, a compressed liquid that its
+// liquid door gives, or, inside the dome, none.
 TVarObj FromTV(Fluid& fluid, double T, double v) {
-    const double vapour = fluid.GetSatVapourVolume(T);
-    if (IsAvailable(vapour) && v >= vapour) return AtTV(fluid, T, v);
-    if (!(T < fluid.GetCritTemperature())) return AtTV(fluid, T, v);
-    const double liquid = fluid.GetSatLiquidVolume(T);
-    if (!IsAvailable(liquid) || v > liquid) return {T, NAValue};
-    const TVarObj state = AtTV(fluid, T, v);
-    const double found = IsAvailable(state.p) ? fluid.GetLiquidVolume(T, state.p) : NAValue;
-    const bool isLiquid = IsAvailable(found) && std::abs(found / v - 1) <= SameLiquid;
-    return isLiquid ? state : TVarObj{T, NAValue};
+    return {T, fluid.GetStatePressure(T, v)};
 }
 
 TVarObj FromTS(Fluid& fluid, double T, double s) {

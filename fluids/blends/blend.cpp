@@ -110,6 +110,19 @@ double TKmMixture::DewPressure(double T) const {
     return kept ? kept->at.p : CalcDewPoint(equation_, Temperature, T, Composition).at.p;
 }
 
+// As GetBubblePressure finds it, keeping no phase.
+double TKmMixture::BubblePressureAt(double T) const {
+    if (fit_) return FittedPressure(fit_->bubble, T);
+    const SaturationPoint* kept = bubbleLine_.Kept(Temperature, T, Composition);
+    return kept ? kept->at.p : CalcBubblePoint(equation_, Temperature, T, Composition).at.p;
+}
+
+double TKmMixture::BubbleTemperatureAt(double p) const {
+    if (fit_) return TKm::BubbleTemperatureAt(p);
+    const SaturationPoint* kept = bubbleLine_.Kept(Pressure, p, Composition);
+    return kept ? kept->at.T : CalcBubblePoint(equation_, Pressure, p, Composition).at.T;
+}
+
 // A fitted dew pressure lies a little off the equation's own dew point, which GetSatTemperature
 // gives, and the equation's vapour reaches down to that: where the fit says that the gas condenses,
 // the equation has the last word. Asking it only then keeps the test cheap.

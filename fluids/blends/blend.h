@@ -76,9 +76,11 @@ private:
     };
 
     double DewPressure(double T) const override;
+    double BubblePressureAt(double T) const override;
+    double BubbleTemperatureAt(double p) const override;
     bool Condenses(double T, double p) const override;
     bool HasFittedDewPressure() const override { return fit_.has_value(); }
-    bool DewPointLeavesPhases() const override { return true; }
+    bool DewPointSetsLiquidComposition() const override { return true; }
     double SmoothStep(double T, double step) const override {
         return equation_.SmoothStep(T, step);
     }

@@ -56,17 +56,15 @@ double TKm::GetBubbleTemperature(double p) {
 // for it on every row: the dew pressure is needed only for a new search, unless the dew point
 // leaves the phases' compositions, which the caller may read next.
 double TKm::GetSatVapourVolume(double T) {
-    if (!DewPointLeavesPhases()) {
+    if (!DewPointSetsLiquidComposition()) {
         if (const double* kept = satVapour_.Find({T, Composition})) return *kept;
     }
     const double p = GetSatPressure(T);
     return satVapour_.Get({T, Composition}, [&] { return GetVolume(T, p); });
 }
 
-// Clapeyron's equation. Close to the critical point the two fitted volumes can cross.
 double TKm::ClapeyronHeat(double T) {
-    return NonNegative(T * GetSatPressureSlope(T) *
-                       (GetSatVapourVolume(T) - GetSatLiquidVolume(T)));
+    return ClapeyronHeat(T, GetSatVapourVolume(T), GetSatLiquidVolume(T));
 }
 
 // Far below Tc, where the vapour is thin, the fits can disagree so much that the liquid's

@@ -94,6 +94,10 @@ public:
     double GetTemperatureVS(double s, double v) const;
     double GetTemperatureVH(double h, double v) const;
     double GetVolumeTS(double T, double s);
+    /// The pressure of the state at T and v: a gas, or a compressed liquid below Tc that
+    /// GetLiquidVolume gives at that pressure. Inside the dome, where the equation's loop gives no
+    /// state's pressure, Undefined. Above Tc every volume is the fluid's.
+    double GetStatePressure(double T, double v);
     SaturatedVapour GetSatStateFromEntropy(double s);
 
     CompositionArray Composition{1};       // overall
@@ -159,9 +163,9 @@ protected:
     /// Whether a root that an inversion found at (T, v) is a state of that side of the dome:
     /// stable, that is p > 0 and (∂p/∂v)_T < 0, with cv > 0 and, denser than the critical point,
     /// where the poles of an equation lie, also cp ≥ cv, a real speed of sound and an enthalpy
-    /// within the fluid's range. A liquid is not IsNoLiquid. A gas also has (∂p/∂T)_v > 0 and,
+    /// within the fluid's range. A liquid is an IsLiquidRoot. A gas also has (∂p/∂T)_v > 0 and,
     /// below Tc and up to its GasPressureLimit, lies on the thin side of the critical volume, where
-    /// a vapour is; above that pressure a dense one is a compressed liquid, and not IsNoLiquid. At
+    /// a vapour is; above that pressure a dense one is a compressed liquid, an IsLiquidRoot. At
     /// a fitted dew pressure it condenses when cooled at constant volume, and lies on the vapour's
     /// branch of a loop of its isotherm, or well above the critical volume where there is none.
     /// Where the pressure or the temperature was sought, not given, the gas below Tc and pc does
@@ -171,11 +175,36 @@ protected:
     /// this test alone; those that seek T ask for the gas side.
     bool IsStateOf(Side side, double T, double v, const StateSlopes& slopes, Sought sought) const;
 
-    /// Whether v is no liquid at T and p: where the liquid is stretched below the dew pressure,
-    /// lighter than the critical point; the equation's own liquid root otherwise. A fluid whose
-    /// liquid is fitted also holds the root to that liquid.
-    virtual bool IsNoLiquid(double T, double p, double v) const {
-        return v > GetCritVolume() && p < DewPressure(T);
+    /// The acceptance of every inversion to a single-phase state: the gas that IsStateOf accepts,
+    /// or else, below Tc, the compressed liquid that GetLiquidVolume gives at the root's pressure.
+    /// A state that one door gives, every other finds; where the model has no liquid, none does.
+    bool IsInvertedState(double T, double v, const StateSlopes& slopes, Sought sought) const;
+
+    /// Whether (T, v), below Tc, with the root's slopes, is the compressed liquid that
+    /// GetLiquidVolume gives at its pressure, from the bubble pressure up. Below that the liquid is
+    /// stretched: the state of a typed pair there is wet.
+    bool IsCompressedLiquid(double T, double v, const StateSlopes& slopes) const;
+
+    /// The pressure at which the liquid at T below Tc begins to boil: the dew pressure of a pure
+    /// fluid.
+    virtual double BubblePressureAt(double T) const { return DewPressure(T); }
+
+    /// Clapeyron's heat of evaporation at T from the volumes of the saturated vapour and liquid.
+    /// Close to the critical point the two fitted volumes can cross: there it is Undefined.
+    double ClapeyronHeat(double T, double vapour, double liquid) const {
+        return NonNegative(T * GetSatPressureSlope(T) * (vapour - liquid));
+    }
+
+    /// The temperature at which the liquid at p below pc begins to boil, to a hundredth of a
+    /// kelvin: where the compressed liquids of the isobar begin. Undefined outside the model's
+    /// range of temperatures.
+    virtual double BubbleTemperatureAt(double p) const;
+
+    /// Whether the root v at T and p is a liquid: where the liquid is stretched below the dew
+    /// pressure, only one denser than the critical point; the equation's own liquid root otherwise.
+    /// A fluid whose liquid is fitted also holds the root to that liquid.
+    virtual bool IsLiquidRoot(double T, double p, double v) const {
+        return v <= GetCritVolume() || p >= DewPressure(T);
     }
 
     /// The highest pressure of a vapour at T below Tc: pc, or a fitted vapour pressure that exceeds
@@ -185,9 +214,9 @@ protected:
     /// Whether GetSatPressure is a fit, not a dew point of the equation of state.
     virtual bool HasFittedDewPressure() const { return true; }
 
-    /// Whether GetSatPressure leaves the composition of the incipient liquid, as a blend's dew
-    /// point does.
-    virtual bool DewPointLeavesPhases() const { return false; }
+    /// Whether GetSatPressure sets LiquidComposition to that of the incipient liquid, as a blend's
+    /// dew point does: a kept saturated vapour does not set it.
+    virtual bool DewPointSetsLiquidComposition() const { return false; }
 
     /// The pressure at which the gas at T below Tc begins to condense.
     virtual double DewPressure(double T) const = 0;
@@ -232,7 +261,7 @@ private:
                           const StateSearch& search) const;
     double SolveTemperature(Caloric caloric, double target, double v) const;
     double AcceptTemperature(Caloric caloric, double T, double v, double slope) const;
-    double AcceptVolume(double T, double v, double dsdv) const;
+    double AcceptVolume(double T, double v, double dsdv, Side from) const;
     /// Where Newton's method along an isochore converged, and the state there, if it is one.
     struct IsochoreRoot {
         double root;

@@ -134,14 +134,35 @@ GasState TKm::SolveState(Caloric caloric, double target, double p, StateSearch s
     search.startTemperature = GetCritTemperature();
     search.damping = {0.1, 31};
     state = IterateState(caloric, target, p, search);
-    if (!std::isnan(state.T) || !(p > GetCritPressure())) return state;
+    if (!std::isnan(state.T)) return state;
 
-    // Above pc a compressed liquid lies far from any gas: the search begins in the liquid, on the
-    // isobar, halfway between the lowest temperature of the model and Tc.
-    search.startTemperature = std::midpoint(GetTMin(), GetCritTemperature());
-    search.startVolume = GetVolume(search.startTemperature, p);
+    // A compressed liquid lies far from any gas: the search begins in the liquid, on the isobar.
+    // Above pc it begins halfway between the lowest temperature of the model and Tc. Below pc it
+    // begins at the saturated liquid, for an equation may hold the liquid only near its bubble
+    // line.
+    if (p > GetCritPressure()) {
+        search.startTemperature = std::midpoint(GetTMin(), GetCritTemperature());
+        search.startVolume = GetVolume(search.startTemperature, p);
+    } else {
+        search.startTemperature = BubbleTemperatureAt(p);
+        search.startVolume = std::isnan(search.startTemperature)
+                                 ? Undefined
+                                 : GetLiquidVolume(search.startTemperature, p);
+    }
     if (std::isnan(search.startVolume)) return state;
     return IterateState(caloric, target, p, search);
+}
+
+double TKm::BubbleTemperatureAt(double p) const {
+    constexpr double Tolerance = 0.01;  // K
+    double cold = GetTMin(), warm = GetCritTemperature();
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+    if (!(p >= BubblePressureAt(cold) && p < GetCritPressure())) return Undefined;
+    while (warm - cold > Tolerance) {
+        const double middle = std::midpoint(cold, warm);
+        (BubblePressureAt(middle) > p ? warm : cold) = middle;
+    }
+    return cold;
 }
 
 GasState TKm::IterateState(Caloric caloric, double target, double p,
@@ -171,8 +192,7 @@ GasState TKm::IterateState(Caloric caloric, double target, double p,
                 .p = pressure.value, .dpdv = pressure.dv, .dpdT = pressure.dT, .cv = cv};
             T = Positive(T + dT);
             v += dv;
-            return IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature) ? GasState{T, v}
-                                                                           : GasState{};
+            return IsInvertedState(T, v, slopes, Sought::Temperature) ? GasState{T, v} : GasState{};
         }
         T = Positive(T + dT);
         v += dv;
@@ -191,9 +211,9 @@ double TKm::GetTemperaturePV(double v, double p) const {
         // A compressed liquid's isochore bends over as it warms: from Tc Newton's steps overshoot
         // its root towards the cold, from the model's lowest temperature they climb to it.
         const IsochoreRoot fromTc = SolveIsochore(v, p, Tc);
-        const bool compressedLiquid = v < vc && p > GetCritPressure();
-        return std::isnan(fromTc.T) && compressedLiquid ? SolveIsochore(v, p, GetTMin()).T
-                                                        : fromTc.T;
+        const bool denserThanCritical = v < vc;
+        return std::isnan(fromTc.T) && denserThanCritical ? SolveIsochore(v, p, GetTMin()).T
+                                                          : fromTc.T;
     }
     const IsochoreRoot ideal = SolveIsochore(v, p, p * v / GasConstant());
     return std::isnan(ideal.T) && !(ideal.root >= Tc) ? SolveIsochore(v, p, Tc).T : ideal.T;
@@ -215,8 +235,8 @@ TKm::IsochoreRoot TKm::SolveIsochore(double v, double p, double start) const {
             const StateSlopes slopes{
                 .p = p + f, .dpdv = (GetPressure(T - dT, v + dv) - p - f) / dv, .dpdT = slope};
             // The temperature was sought: inside the dome, where the gas at T and p would condense,
-            // the isochore meets the equation's loop, and there is no gas.
-            const bool isState = IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature);
+            // the isochore meets the equation's loop, and there is neither gas nor liquid.
+            const bool isState = IsInvertedState(T, v, slopes, Sought::Temperature);
             return {.root = T, .T = isState ? Positive(T) : Undefined};
         }
     }
@@ -253,44 +273,68 @@ double TKm::SolveTemperature(Caloric caloric, double target, double v) const {
 double TKm::AcceptTemperature(Caloric caloric, double T, double v, double slope) const {
     StateSlopes slopes = PressureSlopes(T, v);
     slopes.cv = caloric == Caloric::Entropy ? T * slope : slope - v * slopes.dpdT;
-    return IsStateOf(Side::Gas, T, v, slopes, Sought::Temperature) ? Positive(T) : Undefined;
+    return IsInvertedState(T, v, slopes, Sought::Temperature) ? Positive(T) : Undefined;
 }
 
 double TKm::GetVolumeTS(double T, double s) {
     constexpr int PassLimit = 50;
     constexpr double Tolerance = 0.1;    // J/(kg K)
     constexpr double LiquidStep = 1e-5;  // relative; a liquid is stiff
+    // Relative. A liquid is so stiff that a volume 1e-4 off misses its pressure by bars, more than
+    // a compressed state may lie above its vapour pressure: its search ends on the volume alone.
+    constexpr double LiquidTolerance = 1e-9;
     const double vc = GetCritVolume(), Tc = GetCritTemperature();
 
-    // The step of the difference quotient is also the tolerance of the volume.
-    const auto search = [&](double v, double step) {
+    // The step of the difference quotient is also the tolerance of the volume of the gas.
+    const auto search = [&](double v, double step, Side side) {
+        const bool liquid = side == Side::Liquid;
         for (int pass = 0; pass < PassLimit; ++pass) {
             const double value = GetEntropy(T, v);
-            const bool entropyMet = std::abs(s - value) <= Tolerance;
-            if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined);
+            const bool entropyMet = !liquid && std::abs(s - value) <= Tolerance;
+            if (entropyMet && pass == 0) return AcceptVolume(T, v, Undefined, side);
 
             const double slope = (GetEntropy(T, v + step) - value) / step;
             const double dv = std::abs(slope) <= FlatCaloricSlope ? 5 * step : (s - value) / slope;
             v += VeryCautious(pass) * dv;
-            if (entropyMet || std::abs(dv) <= step) return AcceptVolume(T, v, slope);
+            const double volumeTolerance = liquid ? LiquidTolerance * v : step;
+            if (entropyMet || std::abs(dv) <= volumeTolerance) {
+                return AcceptVolume(T, v, slope, side);
+            }
         }
         return Undefined;
     };
+    // From the vapour the search may cross the loop into a dense root that no liquid has: far out
+    // of an equation's range its entropy need not rise with the volume. It takes the gas alone.
     const double vg = T < Tc ? GetSatVapourVolume(T) : Undefined;
-    const double v = search(T < 0.95 * Tc ? vg : vc, 0.001 * vc);
+    const double v = search(T < 0.95 * Tc ? vg : vc, 0.001 * vc, Side::Gas);
     // Below the saturated vapour's entropy lie the wet states and the compressed liquids, which
     // the search finds from the saturated liquid.
     if (!std::isnan(v) || !(s < GetEntropy(T, vg))) return v;
     const double vl = GetSatLiquidVolume(T);
-    return search(vl, LiquidStep * vl);
+    return search(vl, LiquidStep * vl, Side::Liquid);
 }
 
-// The root of an isotherm whose pressure follows from it. By Maxwell's relation the entropy's slope
-// in v, where the search has it, is (∂p/∂T)_v.
-double TKm::AcceptVolume(double T, double v, double dsdv) const {
+// The root of an isotherm whose pressure follows from it, found from the side given. By Maxwell's
+// relation the entropy's slope in v, where the search has it, is (∂p/∂T)_v.
+double TKm::AcceptVolume(double T, double v, double dsdv, Side from) const {
     StateSlopes slopes = PressureSlopes(T, v);
     if (!std::isnan(dsdv)) slopes.dpdT = dsdv;
-    return IsStateOf(Side::Gas, T, v, slopes, Sought::VolumeAndPressure) ? Positive(v) : Undefined;
+    const bool isState = from == Side::Gas
+                             ? IsStateOf(Side::Gas, T, v, slopes, Sought::VolumeAndPressure)
+                             : IsInvertedState(T, v, slopes, Sought::VolumeAndPressure);
+    return isState ? Positive(v) : Undefined;
+}
+
+// From the saturated vapour's volume on, the state is the gas without a test: that is most rows of
+// a table. Above Tc the volume is taken as typed, whatever the fits give for a saturated vapour
+// there.
+double TKm::GetStatePressure(double T, double v) {
+    if (!(T < GetCritTemperature())) return Positive(GetPressure(T, v));
+    const double vapour = GetSatVapourVolume(T);
+    if (v >= vapour) return Positive(GetPressure(T, v));
+    const StateSlopes slopes = PressureSlopes(T, v);
+    return IsInvertedState(T, v, slopes, Sought::VolumeAndPressure) ? Positive(slopes.p)
+                                                                    : Undefined;
 }
 
 }  // namespace tarvone

@@ -44,7 +44,7 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     const bool soughtTemperature = sought == Sought::Temperature;
     if (soughtTemperature && !(T >= GetTMin() - TemperatureRounding)) return false;
     if (!HasStateQuantities(side, T, v, slopes)) return false;
-    if (side == Side::Liquid) return !IsNoLiquid(T, p, v);
+    if (side == Side::Liquid) return IsLiquidRoot(T, p, v);
 
     if (!(slopes.dpdT > 0)) return false;
     if (T >= GetCritTemperature()) return true;
@@ -55,7 +55,7 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     const double limit = GasPressureLimit(T);
     const bool nearLimit = sought != Sought::Volume && limit > pc;
     const double vapourUpTo = nearLimit ? (1 + PressureMargin) * limit : limit;
-    if (v <= vc && (belowCritical || p <= vapourUpTo || IsNoLiquid(T, p, v))) return false;
+    if (v <= vc && (belowCritical || p <= vapourUpTo || !IsLiquidRoot(T, p, v))) return false;
     if (sought != Sought::Volume && belowCritical && Condenses(T, p)) return false;
     if (v >= FarFromCritical * vc) return true;
 
@@ -72,6 +72,25 @@ bool TKm::IsStateOf(Side side, double T, double v, const StateSlopes& slopes, So
     const bool nearFittedDew = v < FarFromCritical * vc && HasFittedDewPressure() &&
                                std::abs(p / DewPressure(T) - 1) <= PressureMargin;
     return !nearFittedDew || IsVapourAtFittedDew(T, v, slopes.dpdT);
+}
+
+bool TKm::IsInvertedState(double T, double v, const StateSlopes& slopes, Sought sought) const {
+    if (IsStateOf(Side::Gas, T, v, slopes, sought)) return true;
+    return T < GetCritTemperature() && IsCompressedLiquid(T, v, slopes);
+}
+
+// The liquid check of the inversions is GetLiquidVolume itself, so that the doors cannot disagree
+// on which liquids the model has. A liquid is no lighter than its saturated state allows, which
+// lies below the critical volume; the cheap tests come first, for most roots that get here are
+// refused gases.
+bool TKm::IsCompressedLiquid(double T, double v, const StateSlopes& slopes) const {
+    const double p = slopes.p;
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so that a NaN fails
+    if (!(v > 0 && v < WellAboveCritical * GetCritVolume() && p > 0 && slopes.dpdv < 0)) {
+        return false;
+    }
+    if (!(p >= (1 - PressureMargin) * BubblePressureAt(T))) return false;
+    return std::abs(GetLiquidVolume(T, p) / v - 1) <= SameRoot;
 }
 
 // At a pole the equation's slopes can still be those of a stable state, but not the energy: its

@@ -21,7 +21,7 @@ public:
 
 protected:
     double DewPressure(double T) const final { return VapourPressure(T); }
-    bool IsNoLiquid(double T, double p, double v) const final;
+    bool IsLiquidRoot(double T, double p, double v) const final;
     double GasPressureLimit(double T) const final {
         return std::max(GetCritPressure(), VapourPressure(T));
     }

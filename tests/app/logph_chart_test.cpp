@@ -121,6 +121,28 @@ TEST(LogPhChart, TheOptionsAddAndRemoveFamilies) {
     EXPECT_EQ(Count(some, TwoPhaseIsentropes) + Count(some, QualityLines), 0);
 }
 
+// Below the critical pressure the liquid's isentropes go on down to the saturated-liquid line, on
+// which they end, as the liquid's isotherms do. In J/kg.
+TEST(LogPhChart, LiquidIsentropesEndOnTheSaturatedLiquidLine) {
+    TRefrigerant fluid = Fluid("R744");
+    const PlotModel chart = Chart(fluid, [](auto& s) { s.PMax = 120, s.CO2Liquid = true; });
+    const double pc = fluid.GetCritPressure(),
+                 hCritical = fluid.GetEnthalpy(fluid.GetCritTemperature(), fluid.GetCritVolume());
+    int belowCritical = 0;
+    for (const TCurve& curve : chart.Curves) {
+        const TCoordinate first = curve.At(1), last = curve.At(curve.Count());
+        const bool intoLiquid = curve.CurveType == Isentropes && last.y < first.y &&
+                                last.x * Kilo < hCritical && last.y * PaPerBar < pc;
+        if (!intoLiquid) continue;
+        ++belowCritical;
+        // Near Tc the equation's saturated liquid lies up to 3 % of r off the fits' line.
+        const double T = fluid.GetBubbleTemperature(last.y * PaPerBar);
+        const double apart = 0.03 * fluid.GetHeatOfEvaporation(T) + 100;
+        EXPECT_NEAR(last.x * Kilo, fluid.GetSatLiquidEnthalpy(T), apart) << last.y << " bar";
+    }
+    EXPECT_GE(belowCritical, 5);
+}
+
 TEST(LogPhChart, LabelsHaveTheDecimalsThatTheirValuesNeed) {
     const PlotModel chart = Chart("R718", [](auto& s) {
         s.UnitFactor = Kilo, s.PMin = 0.7, s.PMax = 500, s.QualitySeries = 3;

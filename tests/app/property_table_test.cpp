@@ -67,6 +67,7 @@ TEST(Properties, WhatDoesNotExistIsNotAvailable) {
         {"R134a", "H gas", {233.15, 3e5}},           // liquid, 5.8 times the dew pressure
         {"R134a", "v gas", {233.15, 3e5}},
         {"R134a", "Cp gas", {233.15, 3e5}},
+        {"R134a", "Cv gas", {233.15, 3e5}},
         {"R134a", "Sound velocity", {233.15, 3e5}},
         {"R134a", "H gas", {293.15, 8e5}},
         {"R134a", "H gas", {293.15, 12e5}},
@@ -103,6 +104,13 @@ TEST(Properties, AWetStateTypedInIsNotAvailable) {
     }
     TRefrigerant fluid = Fluid("R134a");
     EXPECT_NEAR(Property(fluid, "H gas", {233.15, 0.5e5}), 372.94, 0.01);
+
+    // Above the critical pressure below Tc there is no dome: the dense fluid has its gas columns.
+    TRefrigerant dense = Fluid("R744");
+    const TVarObj above{293.15, 90e5};
+    EXPECT_NEAR(Property(dense, "v gas", above), dense.GetVolume(above.T, above.p), 1e-9);
+    for (const char* name : {"H gas", "S gas", "Cv gas", "Sound velocity"})
+        EXPECT_TRUE(IsAvailable(Property(dense, name, above))) << name;
 
     // A compressed liquid that the model has stays.
     TRefrigerant carbonDioxide = Fluid("R744");
@@ -169,32 +177,49 @@ TEST(Properties, TheWetRowsOfEveryFluidShowTheirSaturation) {
     }
 }
 
-// Below Tc, a volume between those of the saturated liquid and vapour is a two-phase state, which
-// "T , v" does not take for a gas at the pressure of the equation's loop.
-TEST(Properties, TheVolumesInsideTheDomeHaveNoState) {
+// "T , v" gives the state whose volume was typed: typed back, the volume of a gas or of a
+// compressed liquid that the model has at a (T, p) gives that pressure again, up to the last kelvin
+// below Tc, where some saturated vapours are not available. Below 0.99 Tc a volume between those of
+// the saturated liquid and vapour is a two-phase state, which is not taken for a gas at the
+// pressure of the equation's loop.
+TEST(Properties, ATypedVolumeGivesItsOwnStateOrNone) {
+    const auto pressure = [](TRefrigerant& fluid, double T, double v) {
+        return StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v).p;
+    };
     for (int index = 1; index <= RefrigerantCount; ++index) {
         TRefrigerant fluid;
         fluid.SetInternalNumber(index);
         const std::string rNumber = fluid.GetRNumber();
-        const double Tc = fluid.GetCritTemperature();
-        for (double T = std::max(fluid.GetTMin(), 0.5 * Tc); T < 0.99 * Tc; T += 0.049 * Tc) {
-            const double vl = fluid.GetSatLiquidVolume(T), vg = fluid.GetSatVapourVolume(T);
-            if (!AllValuesValid({vl, vg})) continue;
+        const double Tc = fluid.GetCritTemperature(), pc = fluid.GetCritPressure();
+        std::vector<double> temperatures{Tc - 2, Tc - 0.5, Tc - 1e-3, Tc + 1, 1.1 * Tc};
+        for (double T = std::max(fluid.GetTMin(), 0.5 * Tc); T < 0.99 * Tc; T += 0.049 * Tc)
+            temperatures.push_back(T);
+        for (const double T : temperatures) {
             SCOPED_TRACE(::testing::Message() << rNumber << ' ' << T << " K");
+            // Above Tc a volume is the fluid's at any pressure.
+            if (T > Tc) {
+                for (const double p : {0.5e5, 0.5 * pc, pc, 2 * pc}) {
+                    const double v = fluid.GetVolume(T, p);
+                    if (IsAvailable(v)) {
+                        EXPECT_NEAR(pressure(fluid, T, v), p, 1e-4 * p) << v;
+                    }
+                }
+                continue;
+            }
+            const double dew = fluid.GetSatPressure(T), bubble = fluid.GetBubblePressure(T);
+            for (const double p : {0.5 * dew, 0.9 * dew, 1.1 * bubble, 2 * bubble}) {
+                const bool gas = p < dew;
+                const double v = gas ? fluid.GetGasVolume(T, p) : fluid.GetLiquidVolume(T, p);
+                if (!IsAvailable(v) || (!gas && p > pc)) continue;
+                EXPECT_NEAR(pressure(fluid, T, v), p, 1e-4 * p) << v << " m³/kg";
+            }
+            // Nearer Tc the isotherm is so flat that a vapour a per cent denser than the saturated
+            // one lies within the rounding of the dew pressure.
+            const double vl = fluid.GetSatLiquidVolume(T), vg = fluid.GetSatVapourVolume(T);
+            if (T > 0.99 * Tc || !AllValuesValid({vl, vg})) continue;
             for (const double q : {0.02, 0.3, 0.7, 0.98}) {
                 const double v = vl * std::pow(vg / vl, q);
-                EXPECT_EQ(StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v).p, NAValue)
-                    << v;
-            }
-            const TVarObj gas =
-                StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, 1.02 * vg);
-            EXPECT_NEAR(gas.p, fluid.GetPressure(T, 1.02 * vg), 1e-9 * gas.p);
-            EXPECT_TRUE(IsAvailable(Property(fluid, "H gas", gas)));
-            // A liquid is one that the model has at the pressure that its equation gives.
-            const double v = 0.99 * vl;
-            const TVarObj liquid = StateFromInputs(fluid, VariablePairs[1], T - ZeroCelsius, v);
-            if (IsAvailable(liquid.p)) {
-                EXPECT_NEAR(fluid.GetLiquidVolume(T, liquid.p), v, 1e-3 * v);
+                EXPECT_EQ(pressure(fluid, T, v), NAValue) << v;
             }
         }
     }

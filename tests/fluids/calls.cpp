@@ -75,6 +75,7 @@ const std::map<std::string, Call>& FluidCalls() {
         {"GetTemperatureVS", Result<2>(&R::GetTemperatureVS)},
         {"GetTemperatureVH", Result<2>(&R::GetTemperatureVH)},
         {"GetVolumeTS", Result<2>(&R::GetVolumeTS)},
+        {"GetStatePressure", Result<2>(&R::GetStatePressure)},
         {"FindStatePS.T", Output<2, 2>(&R::FindStatePS, 0)},
         {"FindStatePS.v", Output<2, 2>(&R::FindStatePS, 1)},
         {"FindStatePH.T", Output<2, 2>(&R::FindStatePH, 0)},

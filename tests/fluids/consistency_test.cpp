@@ -301,10 +301,10 @@ TEST_P(EveryFluid, CompressedLiquidIsNoLighterThanTheSaturatedOne) {
 // Below Tc a dense state is a compressed liquid, whichever door gives it: the liquid's at any
 // pressure from the bubble point up, the gas's above pc, which gives the liquid's too. Compression
 // makes it denser than the saturated liquid, and changes its enthalpy by h - h' = ∫ v (1 - T β) dp:
-// less than v' Δp, and more than -(T β - 1) v' Δp, where β is bounded by three times the saturated
-// liquid's expansion along its line. A tenth of r covers the fits, which within 3 % of Tc may place
-// the saturated liquid apart by a few v' p. A root beyond a pole of the equation, or of an equation
-// not meant for the liquid, is lighter or lies far from h'.
+// less than v' Δp, and more than -(T β - 1) v' Δp, where β is bounded by twice the saturated
+// liquid's expansion along its line. One per cent of r covers the fits, three within 3 % of Tc,
+// where they may also place the saturated liquid apart by a few v' p. A root beyond a pole of the
+// equation, or of an equation not meant for the liquid, is lighter or lies far from h'.
 TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
     if (fluid.GetBubblePressure(0.8 * Tc) != fluid.GetSatPressure(0.8 * Tc)) return;
     constexpr double dT = 0.05;  // K
@@ -325,10 +325,11 @@ TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
                 SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
                 EXPECT_LE(v, 1.05 * vl);
                 const double h = fluid.GetEnthalpy(T, v);
-                EXPECT_LE(h, hl + 0.1 * r + work);
-                const double fitsApart = T >= 0.97 * Tc ? 3 * vl * p : 0;
-                EXPECT_GE(h,
-                          hl - 0.1 * r - std::max(3 * T * expansion - 1, 0.0) * work - fitsApart);
+                const bool nearCritical = T >= 0.97 * Tc;
+                const double band = (nearCritical ? 0.03 : 0.01) * r;
+                EXPECT_LE(h, hl + band + work);
+                const double fitsApart = nearCritical ? 3 * vl * p : 0;
+                EXPECT_GE(h, hl - band - std::max(2 * T * expansion - 1, 0.0) * work - fitsApart);
             }
             if (p > pc && IsAvailable(liquid)) {
                 EXPECT_NEAR(dense, liquid, 1e-3 * liquid) << T << " K, " << p << " Pa";
@@ -342,29 +343,94 @@ TEST_P(EveryFluid, ADenseStateBelowTcIsACompressedLiquid) {
 // A blend's equation has breaks in T, where an isobar folds back by a few tenths of a kelvin and
 // two temperatures share an enthalpy. Water is taken from its freezing point up: near its density
 // maximum its entropy hardly depends on the volume.
-TEST_P(EveryFluid, EveryDoorFindsTheSameCompressedLiquid) {
-    constexpr double Freezing = 273.16;  // K, of water
-    const double pc = fluid.GetCritPressure(), dT = hasGlide ? 0.5 : 0.02;
-    const double coldest = GetParam() == "R718" ? Freezing : fluid.GetTMin();
+class EveryDoor : public EveryFluid {
+protected:
+    void ExpectEveryDoorFinds(double T, double p, double v) {
+        SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
+        const double dT = hasGlide ? 0.5 : 0.02;
+        const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
+        EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 1e-3 * v);
+        EXPECT_NEAR(fluid.GetStatePressure(T, v), p, 1e-3 * p);
+        EXPECT_NEAR(fluid.GetTemperaturePV(v, p), T, 0.1);
+        EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, dT);
+        EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, dT);
+        double foundT, foundV;
+        fluid.FindStatePH(h, p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, dT);
+        EXPECT_NEAR(foundV, v, 1e-3 * v);
+        fluid.FindStatePS(s, p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, dT);
+        EXPECT_NEAR(foundV, v, 1e-3 * v);
+    }
+
+    double Coldest() const {
+        constexpr double Freezing = 273.16;  // K, of water
+        return GetParam() == "R718" ? Freezing : fluid.GetTMin();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryDoor, testing::ValuesIn(RNumbers()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EveryDoor, FindsTheSameCompressedLiquidAboveTheCriticalPressure) {
+    const double pc = fluid.GetCritPressure();
     for (int i = 1; i < 30; ++i) {
-        const double T = std::lerp(coldest, Tc, i / 30.0);
+        const double T = std::lerp(Coldest(), Tc, i / 30.0);
         for (const double p : {1.01 * pc, 1.5 * pc, 2.5 * pc}) {
             const double v = fluid.GetVolume(T, p);
             if (!IsAvailable(v)) continue;
-            SCOPED_TRACE(testing::Message() << T << " K, " << p << " Pa, " << v << " m³/kg");
-            const double h = fluid.GetEnthalpy(T, v), s = fluid.GetEntropy(T, v);
-            EXPECT_NEAR(fluid.GetVolumeTS(T, s), v, 1e-3 * v);
-            EXPECT_NEAR(fluid.GetTemperatureVS(s, v), T, dT);
-            EXPECT_NEAR(fluid.GetTemperatureVH(h, v), T, dT);
-            double foundT, foundV;
-            fluid.FindStatePH(h, p, foundT, foundV);
-            EXPECT_NEAR(foundT, T, dT);
-            EXPECT_NEAR(foundV, v, 1e-3 * v);
-            fluid.FindStatePS(s, p, foundT, foundV);
-            EXPECT_NEAR(foundT, T, dT);
-            EXPECT_NEAR(foundV, v, 1e-3 * v);
+            ExpectEveryDoorFinds(T, p, v);
             if (HasFailure()) return;
         }
+    }
+}
+
+// Below pc the liquid door gives the liquid from the bubble pressure up.
+TEST_P(EveryDoor, FindsTheSameCompressedLiquidBelowTheCriticalPressure) {
+    const double pc = fluid.GetCritPressure();
+    for (int i = 0; i <= 8; ++i) {
+        const double T = (0.5 + 0.05 * i) * Tc;
+        if (T < Coldest()) continue;
+        const double bubble = fluid.GetBubblePressure(T);
+        for (int j = 0; j <= 7; ++j) {
+            const double p = (1.1 + 0.6 * j) * bubble;
+            const double v = p < pc ? fluid.GetLiquidVolume(T, p) : NAValue;
+            if (!IsAvailable(v)) continue;
+            ExpectEveryDoorFinds(T, p, v);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// Liquids that the equations hold, below and above pc: a band that is too strict, or a door that
+// refuses them, turns them N/A.
+TEST(CompressedLiquids, ThoseTheEquationsHoldAreGivenByEveryDoor) {
+    for (const auto& [rNumber, T, p, v] : {
+             std::tuple("R290", 293.15, 16.644e5, 0.0019963547),
+             std::tuple("R718", 293.15, 1e5, 0.0010017371),
+             std::tuple("R744", 253.15, 39.44e5, 0.00096088252),
+             std::tuple("R407C", 273.15, 12e5, 0.00084038696),
+             std::tuple("R410A", 273.15, 15.973e5, 0.00083645158),
+             std::tuple("R22", 332.24, 74.661e5, 0.00088682749),
+             std::tuple("R502", 319.82, 61.227e5, 0.00085723105),
+             // Near Tc, beyond a stretch of the isotherm where the pressure is below zero.
+             std::tuple("R290", 366.1218, 99.384972e5, 0.0023924401),
+             std::tuple("R717", 403.4725, 273.7726e5, 0.0021905349),
+             std::tuple("R134a", 374.25, 60.982879e5, 0.0011633261),
+         }) {
+        SCOPED_TRACE(rNumber);
+        TRefrigerant fluid = Fluid(rNumber);
+        EXPECT_NEAR(fluid.GetLiquidVolume(T, p), v, 1e-7 * v);
+        double foundT, foundV;
+        fluid.FindStatePH(fluid.GetEnthalpy(T, v), p, foundT, foundV);
+        EXPECT_NEAR(foundT, T, 0.5);
+        EXPECT_NEAR(fluid.GetStatePressure(T, v), p, 1e-3 * p);
+    }
+    // Too low in enthalpy by 4 to 7 % of r: an equation not meant for the liquid.
+    for (const auto& [rNumber, T, p] :
+         {std::tuple("R717", 342.58, 34.322e5), std::tuple("R717", 337.15, 179e5),
+          std::tuple("R22", 332.6, 25e5), std::tuple("R502", 305.4, 15.3e5)}) {
+        EXPECT_EQ(Fluid(rNumber).GetLiquidVolume(T, p), NAValue) << rNumber << ' ' << T << " K";
     }
 }
 
