@@ -85,7 +85,7 @@ private:
     // Set once the diagram is built or loaded. Before, the plot has provisional axes, whose points
     // are no states of this diagram.
     bool hasDiagram_ = false;
-    QString plotFileName_;     // without its folder
+    QString plotPath_;         // the file that the diagram was read from or last written to
     QByteArray savedContent_;  // the plot file that holds the diagram as built, loaded or saved
 };
 

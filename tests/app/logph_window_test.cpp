@@ -1,7 +1,10 @@
 #include "app/logph/logph_window.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -353,6 +356,54 @@ TEST_F(LogPhWindow, ClosesOnlyOnceTheWorkIsSaved) {
     Run("File>Save Plot...");
     Run("File>Close");
     EXPECT_TRUE(Child<QMdiArea>(main).subWindowList().isEmpty());
+}
+
+/// A diagram read from a file is written back into it with Return, Return: one for the name that
+/// the dialog offers, one for replacing the file. Only viewed, it closes without a question.
+TEST_F(LogPhWindow, ReturnSavesIntoTheFileThatTheDiagramCameFrom) {
+    Build("R134a");
+    user.ExpectFileDialog(folder.filePath("own"));
+    Run("File>Save Plot...");
+    Run("File>Close");
+    const QString own = folder.filePath("own.plt");
+    const auto open = [&] {
+        user.ExpectFileDialog(own);
+        Run("File>Open>Log(p)-h Plot");
+        return Child<QMdiArea>(main).currentSubWindow();
+    };
+    QMdiSubWindow* viewed = open();
+    Run("File>Close");
+    EXPECT_FALSE(IsOpen(viewed));
+
+    const auto expectReturnTwice = [&] {
+        user.Expect<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().path(), folder.path());
+            auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
+            EXPECT_EQ(name.text(), "own.plt");
+            QTest::keyClick(&name, Qt::Key_Return);
+        });
+        user.Expect<QMessageBox>([](QMessageBox& question) {
+            EXPECT_EQ(question.text(), "own.plt already exists.\nDo you want to replace it?");
+            QTest::keyClick(&question, Qt::Key_Return);
+        });
+    };
+    const auto cyclesIn = [](const QString& path) {
+        std::array<double, 2> extras{};
+        const TCurves curves = WithPlotFile({}, ReadFile(path), extras).Curves;
+        return std::ranges::count_if(
+            curves, [](const TCurve& curve) { return curve.CurveName.startsWith("Cycle nr."); });
+    };
+    QMdiSubWindow* changed = open();
+    DrawCycle();
+    expectReturnTwice();
+    Run("File>Save Plot...");  // Ctrl+S
+    EXPECT_EQ(cyclesIn(own), 1);
+    DrawCycle();
+    user.ExpectMessage("Save the changes to", "Save");
+    expectReturnTwice();
+    Run("File>Close");
+    EXPECT_FALSE(IsOpen(changed));
+    EXPECT_EQ(cyclesIn(own), 2);
 }
 
 TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {

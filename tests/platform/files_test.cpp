@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,22 @@ TEST(Files, TheSaveDialogAddsAMissingExtension) {
         EXPECT_EQ(AskSaveFileName(nullptr, "Metafile (*.wmf)|*.wmf|Bitmap (*.bmp)|*.bmp"),
                   folder.filePath(saved));
     }
+}
+
+/// Before any question of replacing it, with the reason, and the dialog stays for another name.
+TEST(Files, TheSaveDialogRefusesAPipeAtOnce) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.plt");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    User user;
+    user.Expect<QFileDialog>([&](QFileDialog& dialog) {
+        Child<QLineEdit>(dialog, "fileNameEdit").setText(pipe);
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    user.ExpectMessage("Cannot write \"" + pipe + "\": Not a regular file");
+    EXPECT_EQ(AskSaveFileName(nullptr, "Plot files (*.plt)|*.plt"), std::nullopt);
 }
 
 TEST(BinaryFile, FieldsAndTextsHaveTheirBytes) {
