@@ -142,6 +142,16 @@ TEST_F(PlotEditing, APolylineIsDrawnByMouseAndKeysAndCanBeClosed) {
 }
 
 TEST_F(PlotEditing, ATextIsPlacedAndDragged) {
+    const int texts = model.Texts.Count();
+    for (const char* blank : {"", "  "}) {
+        plot.SetPlaceTextMode(true);
+        user.Expect([&](QDialog& dialog) {
+            Fill(dialog, "EditText", blank);
+            Ok(dialog);
+        });
+        ClickAt({200, 10});
+        EXPECT_EQ(model.Texts.Count(), texts) << "nothing to see, nothing added";
+    }
     for (const bool inside : {true, false}) {
         const TCoordinate place{inside ? 200.0 : 80.0, 10};
         plot.SetPlaceTextMode(true);
