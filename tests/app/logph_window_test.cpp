@@ -280,6 +280,17 @@ TEST_F(LogPhWindow, AForeignPlotHasNoFluid) {
     Run("Options>Input cycle...");
 }
 
+TEST_F(LogPhWindow, ALogPhPlotWhoseFluidIsUnknownIsRefused) {
+    for (const double index : {0.0, 25.0, 99.0, -1.0, std::nan("")}) {
+        SaveFile(folder.filePath("damaged.plt"),
+                 PlotFileBytes(IxChart({}), std::array{index, 1e5}));
+        user.ExpectFileDialog(folder.filePath("damaged.plt"));
+        user.ExpectMessage("Wrong file format!");
+        Run("File>Open>Log(p)-h Plot");
+        EXPECT_FALSE(main.findChild<TFLogPh*>()) << index;
+    }
+}
+
 TEST_F(LogPhWindow, CyclesAreDrawnNumberedAndKept) {
     ExpectSetup("R134a");
     Run("File>New>Log(p)-h Diagram");
