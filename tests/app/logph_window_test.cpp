@@ -425,7 +425,8 @@ TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {
     };
     plotIn(frames[2]).Edit().PlotSettings.BackgroundColor = clYellow;
     plotIn(frames[0]).Edit().Texts.Delete(1);
-    frames[0]->showMinimized();
+    Run("Window>Minimize All");
+    for (const QMdiSubWindow* frame : frames) ASSERT_TRUE(frame->isMinimized());
 
     user.ExpectMessage("Are you shure you want to exit\nTarvone?", "No");
     EXPECT_FALSE(main.close());
@@ -434,7 +435,10 @@ TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {
     user.ExpectMessage("Log(p)-h diagram: R717", "Cancel");
     EXPECT_FALSE(main.close());
     EXPECT_EQ(Child<QMdiArea>(main).subWindowList().size(), 3);
+    // Each that asked came back to be seen; the one without work stays put away.
     EXPECT_FALSE(frames[0]->isMinimized());
+    EXPECT_FALSE(frames[2]->isMinimized());
+    EXPECT_TRUE(frames[1]->isMinimized());
 
     user.ExpectMessage("Are you shure", "Yes");
     user.ExpectMessage("Log(p)-h diagram: R134a", "Don't save");
