@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <climits>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -39,6 +40,22 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"});
     EXPECT_THROW(SaveFile(folder.filePath("no/such/folder"), "x"), FileError);
     EXPECT_THROW(ReadFile("/dev/zero"), FileError);
+}
+
+/// The new content is written beside the old file and then takes its name. A name of the longest
+/// length leaves no room for the name beside it, so only that last step fails.
+TEST(Files, AFailedRenameIsNoSave) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QString(NAME_MAX, 'a'));
+    SaveFile(path, "old");
+    try {
+        SaveFile(path, "new");
+        ADD_FAILURE() << "reported as saved";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), ("Cannot write \"" + path + "\": File name too long").toUtf8());
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
 TEST(Files, ASaveRefusesAPipeOrAFolderAndLeavesIt) {
