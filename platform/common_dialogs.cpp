@@ -1,13 +1,18 @@
 #include "platform/common_dialogs.h"
 
+#include <utility>
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include "platform/files.h"
 
 namespace tarvone {
 namespace {
@@ -35,10 +40,49 @@ void FitIntoScreen(QFileDialog& dialog) {
     dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSizeHint()).boundedTo(room));
 }
 
-std::optional<QString> AskFileName(QFileDialog& dialog, const QString& filter) {
+bool IsSameFile(const QFileInfo& file, const QString& other) {
+    return !other.isEmpty() && file.canonicalFilePath() == QFileInfo(other).canonicalFilePath();
+}
+
+/// Qt's own question comes before any check of the file, and its default answer is No.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, QString offered)
+        : QFileDialog(parent, "Save As"), offered_(std::move(offered)) {
+        setAcceptMode(AcceptSave);
+        setOption(DontConfirmOverwrite);
+    }
+
+    void accept() override {
+        const QFileInfo target(selectedFiles().value(0));
+        // A folder is opened by Qt, and a new name needs no question.
+        if (target.filePath().isEmpty() || !target.exists() || target.isDir()) {
+            return QFileDialog::accept();
+        }
+        try {
+            RequireSaveTarget(target.filePath());
+        } catch (const FileError& error) {
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(error.what()));
+            return;
+        }
+        const auto byDefault = IsSameFile(target, offered_) ? QMessageBox::Yes : QMessageBox::No;
+        const auto answer = QMessageBox::warning(
+            this, windowTitle(),
+            QString("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+            QMessageBox::Yes | QMessageBox::No, byDefault);
+        if (answer == QMessageBox::Yes) QFileDialog::accept();
+    }
+
+private:
+    QString offered_;
+};
+
+std::optional<QString> AskFileName(QFileDialog& dialog, const QString& filter,
+                                   const QString& offered = {}) {
     static QString lastDirectory;
     dialog.setNameFilters(Descriptions(filter));
     if (!lastDirectory.isEmpty()) dialog.setDirectory(lastDirectory);
+    if (!offered.isEmpty()) dialog.selectFile(offered);
     FitIntoScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
@@ -59,13 +103,13 @@ std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter) {
     return AskFileName(dialog, filter);
 }
 
-std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter) {
-    QFileDialog dialog(DialogParent(parent), "Save As");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+                                       const QString& offered) {
+    SaveDialog dialog(DialogParent(parent), offered);
     dialog.setDefaultSuffix(Extension(Descriptions(filter).first()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&](const QString& chosen) { dialog.setDefaultSuffix(Extension(chosen)); });
-    return AskFileName(dialog, filter);
+    return AskFileName(dialog, filter, offered);
 }
 
 std::optional<Font> AskFont(QWidget* parent, const Font& font, FontChoice choice) {

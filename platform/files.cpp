@@ -42,10 +42,13 @@ void SaveFile(const QString& path, const QByteArray& content) {
 
     QSaveFile file(path);
     const auto failure = [&] {
-        // A write that fails on a full disk leaves Qt with no error of its own: "Unknown error".
+        // A write that fails on a full disk, or a new name that cannot be given, leaves Qt with no
+        // error of its own: "Unknown error".
         const int reason = errno;
         const bool unexplained = reason != 0 && (file.error() == QFileDevice::NoError ||
-                                                 file.error() == QFileDevice::WriteError);
+                                                 file.error() == QFileDevice::WriteError ||
+                                                 file.error() == QFileDevice::UnspecifiedError ||
+                                                 file.error() == QFileDevice::RenameError);
         return Failure("write", path,
                        unexplained ? QString::fromStdString(std::generic_category().message(reason))
                                    : file.errorString());

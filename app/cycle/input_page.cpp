@@ -25,6 +25,11 @@ struct InputBox {
     Range allowed;
 };
 
+/// The intermediate pressure in bar, or the temperature whose dew pressure it is.
+Range PIntRange(PIntUnit unit) {
+    return unit == PIntUnit::Bar ? Range{0, 1000} : Range{-ZeroCelsius, 1000};
+}
+
 InputBox BoxOf(CycleValue value, const TRefrigerant& fluid) {
     const Range saturated{fluid.GetTMin() - ZeroCelsius, fluid.GetCritTemperature() - ZeroCelsius};
     constexpr Range Difference{0, 100};
@@ -44,7 +49,7 @@ InputBox BoxOf(CycleValue value, const TRefrigerant& fluid) {
         {&C::DpSucHigh, "EditDpSucHigh", Drop},
         {&C::DpDiscHigh, "EditDpDiscHigh", Drop},
         {&C::NisHigh, "EditNisHigh", Efficiency},
-        {&C::PInt, "EditPInt", {-ZeroCelsius, 1000}},
+        {&C::PInt, "EditPInt", PIntRange(CycleRecord{}.PIntUnit)},
         {&C::NeffHXInt, "EditNeffHXInt", Efficiency},
         {&C::DtSupInt, "EditDtSupInt", Difference},
         {&C::DpEvapInt, "EditDpEvapInt", Drop},
@@ -91,9 +96,9 @@ void CycleInputPage::ShowPIntInBar() {
     const CycleRecord inputs = Inputs();
     if (inputs.PIntRule != PIntRule::Specified || inputs.PIntUnit == PIntUnit::Bar) return;
     const double bar = SpecifiedPressure(inputs, fluid_);
-    if (bar < 0 || bar > editPInt_->Max()) return;
-    editPInt_->SetValue(bar);
+    if (!PIntRange(PIntUnit::Bar).Contains(bar)) return;
     unit_->Select(PIntUnit::Bar);
+    editPInt_->SetValue(bar);
 }
 
 TNumInp* CycleInputPage::AddBox(CycleValue value) {
@@ -125,6 +130,10 @@ QGroupBox* CycleInputPage::IntermediatePressureGroup() {
     unit_ = new RadioGroup<PIntUnit>(
         {{PIntUnit::Bar, "RBBar", "[Bar]"}, {PIntUnit::Celsius, "RBC", "[°C]"}},
         QBoxLayout::LeftToRight);
+    unit_->OnChange([this] {
+        const Range allowed = PIntRange(unit_->Value());
+        editPInt_->SetRange(allowed.min, allowed.max);
+    });
 
     // With loads given, the intermediate pressure is that of an evaporator: it has no rule.
     const bool mustSpecify = type_ == CycleType::IntermediateLoad;

@@ -85,14 +85,14 @@ std::optional<DiagramWindow::PlotExtraValues> DiagramWindow::LoadPlot() {
     PlotExtraValues values{};
     const std::optional<QString> path = container_->LoadPlot(values);
     if (!path) return std::nullopt;
-    plotFileName_ = QFileInfo(*path).fileName();
+    plotPath_ = *path;
     hasDiagram_ = true;
     KeepAsSaved();
     return values;
 }
 
 void DiagramWindow::SetLoadedTitle(const QString& title) {
-    setWindowTitle(title + " - " + plotFileName_);
+    setWindowTitle(title + " - " + QFileInfo(plotPath_).fileName());
 }
 
 MenuItem DiagramWindow::FileMenu() {
@@ -205,7 +205,9 @@ bool DiagramWindow::MayClose() {
 
 bool DiagramWindow::SavePlot() {
     try {
-        if (!container_->SavePlot(ExtraValues())) return false;
+        const std::optional<QString> path = container_->SavePlot(ExtraValues(), plotPath_);
+        if (!path) return false;
+        plotPath_ = *path;
     } catch (const std::exception& error) {
         ShowException(error);
         return false;

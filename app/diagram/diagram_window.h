@@ -85,8 +85,8 @@ private:
     // Set once the diagram is built or loaded. Before, the plot has provisional axes, whose points
     // are no states of this diagram.
     bool hasDiagram_ = false;
-    QString plotFileName_;  // without its folder
-    PlotModel saved_;       // the diagram as built, loaded or saved
+    QString plotPath_;  // the file that the diagram was read from or last written to
+    PlotModel saved_;   // the diagram as built, loaded or saved
 };
 
 }  // namespace tarvone

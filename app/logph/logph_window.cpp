@@ -11,6 +11,14 @@
 #include "plot/view/plot_surface.h"
 
 namespace tarvone {
+namespace {
+
+/// Whether a stored fluid index, rounded, is one of the built-in fluids; a NaN is none.
+bool NamesFluid(double index) {
+    return index >= 0.5 && index < RefrigerantCount + 0.5;
+}
+
+}  // namespace
 
 TFLogPh::TFLogPh(Shell& shell, TCycleInfoDlg& cycleInfo)
     : DiagramWindow(shell, ToolbarKind::LogPh, "Log(p)-h diagram"), cycleInfo_(cycleInfo) {
@@ -44,6 +52,11 @@ bool TFLogPh::LoadLogPhPlot() {
     if (!values) return false;
     const auto [index, unitFactor] = *values;
     if (IsPressureUnit(unitFactor)) {
+        // A diagram without its fluid would read N/A, and a save would store no fluid at all.
+        if (!NamesFluid(index)) {
+            ShowError("Wrong file format!");
+            return false;
+        }
         fluid_.SetInternalNumber(Round(index));
         unitFactor_ = unitFactor;
     }

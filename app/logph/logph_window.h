@@ -20,7 +20,7 @@ public:
                   const std::function<TwoPhaseChoices()>& askChoices);
 
     /// Asks for a plot file; false when none was loaded. Another kind of plot comes without a
-    /// fluid.
+    /// fluid; a log(p)-h plot whose fluid index names no fluid is refused.
     bool LoadLogPhPlot();
 
 protected:

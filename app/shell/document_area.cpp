@@ -1,5 +1,7 @@
 #include "app/shell/document_area.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -46,8 +48,11 @@ QMdiSubWindow& DocumentArea::Add(std::unique_ptr<DocumentWindow> document) {
     addSubWindow(frame);
     frame->resize(frame->sizeHint());
     connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (before & ~now & Qt::WindowMinimized) allMinimized_ = false;
+            [this, frame](Qt::WindowStates before, Qt::WindowStates now) {
+                if (before & ~now & Qt::WindowMinimized) {
+                    allMinimized_ = false;
+                    if (!(now & Qt::WindowMaximized)) PutOnDesk(*frame);
+                }
                 emit ActiveDocumentChanged();
             });
     allMinimized_ = false;
@@ -79,6 +84,18 @@ bool DocumentArea::MayCloseAll() {
         if (!document->MayClose()) return false;
     }
     return true;
+}
+
+/// A frame comes back from an icon where it lay before, which the desk may no longer hold, as when
+/// it has become smaller since.
+void DocumentArea::PutOnDesk(QMdiSubWindow& frame) const {
+    const QRect desk = viewport()->rect();
+    QRect placed(frame.pos(), frame.size().boundedTo(desk.size()));
+    placed.moveRight(std::min(placed.right(), desk.right()));
+    placed.moveBottom(std::min(placed.bottom(), desk.bottom()));
+    placed.moveLeft(std::max(placed.left(), desk.left()));
+    placed.moveTop(std::max(placed.top(), desk.top()));
+    if (placed != frame.geometry()) frame.setGeometry(placed);
 }
 
 void DocumentArea::ArrangeIcons() {

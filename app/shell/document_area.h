@@ -42,6 +42,8 @@ signals:
     void ActiveDocumentChanged();
 
 private:
+    void PutOnDesk(QMdiSubWindow& frame) const;
+
     bool allMinimized_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "platform/files.h"
 #include "platform/number_text.h"
 #include "plot/controls/file_browser.h"
 #include "plot/controls/message_dialog.h"
@@ -16,12 +17,19 @@ namespace {
 
 constexpr int MaxSeparatorLength = 255;
 
-/// Blanks aside, there is something before the extension, and nothing of a path, a wildcard or a
-/// control character (a pasted line end or tab).
+constexpr auto NoNameCharacters =
+    "A file name cannot contain a tab, a line end or any of \\ : \" < > |";
+
+/// A character that no file name holds and that no mask means either, as a pasted line end or tab.
+bool IsNoNameCharacter(QChar c) {
+    return c.category() == QChar::Other_Control || QStringView(uR"(\:"<>|)").contains(c);
+}
+
+/// Blanks aside, there is something before the extension, and nothing of a path or a wildcard.
 bool IsPlainFileName(const QString& name) {
     const QString text = RemoveBlanks(name);
     const auto isForbidden = [](QChar c) {
-        return c.category() == QChar::Other_Control || QStringView(uR"(\/:*?"<>|)").contains(c);
+        return IsNoNameCharacter(c) || QStringView(u"/*?").contains(c);
     };
     return !text.isEmpty() && text.lastIndexOf('.') != 0 && std::ranges::none_of(text, isForbidden);
 }
@@ -88,6 +96,12 @@ bool ExportDialog::ValidateFileName(const QString& name) const {
     if (!IsPlainFileName(name)) return false;
     const QFileInfo file(GetFullPath());
     if (file.isDir()) return false;
+    try {
+        RequireSaveTarget(file.filePath());  // a pipe or a device
+    } catch (const FileError& error) {
+        ShowError(QString::fromUtf8(error.what()));
+        return false;
+    }
     if (!overwriteCheck_ || !file.exists()) return true;
     return MultiLineMessageDlg({QDir::toNativeSeparators(file.filePath()),
                                 "This file already exists.", "Do you want to replace it?"},
@@ -110,7 +124,13 @@ bool ExportDialog::FormCloseQuery() {
         FocusFileName();
         return false;
     }
-    if (ValidateFileName(typed.section('/', -1))) return true;
+    const QString name = typed.section('/', -1);
+    if (std::ranges::any_of(name, IsNoNameCharacter)) {
+        ShowError(NoNameCharacters);
+        FocusFileName();
+        return false;
+    }
+    if (ValidateFileName(name)) return true;
     browser_->ListFiles(RemoveBlanks(typed));
     FocusFileName();
     return false;

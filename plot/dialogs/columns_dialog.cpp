@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "plot/controls/message_dialog.h"
 #include "plot/controls/named.h"
 
 namespace tarvone {
@@ -47,6 +48,17 @@ void TColumnsDlg::SetColumnCount(qsizetype count) {
         list->addItems(numbers);
         list->setCurrentIndex(-1);
     }
+}
+
+bool TColumnsDlg::FormCloseQuery() {
+    for (QComboBox* list : {xColumn_, yColumn_}) {
+        if (list->currentText().trimmed().isEmpty()) {
+            ShowError("Select the X column and the Y column");
+            list->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 CurveColumns TColumnsDlg::GetColumns() const {

@@ -20,6 +20,10 @@ public:
     /// Always columns of the file: the first where none is chosen, the last for one beyond it.
     CurveColumns GetColumns() const;
 
+protected:
+    /// OK with a column that is not chosen says so, rather than reading the first column.
+    bool FormCloseQuery() override;
+
 private:
     QLabel* labelHead_;
     QComboBox* xColumn_;

@@ -65,17 +65,18 @@ bool SaveToDataFile(const TCurveBase& curve) {
     dialog.SetFilter(DataFileFilter);
     dialog.SetOverwriteCheck(true);
     dialog.SelectSeparator(SeparatorKind::Space);
-    if (!dialog.Execute()) return false;
-
-    const CurveTextFormat format{dialog.SeparatorText(), dialog.Chars(), dialog.Decimals()};
-    try {
-        const Hourglass hourglass;
-        SaveFile(dialog.GetFileName(), WriteCurveText(curve.Items(), format));
-        return true;
-    } catch (const FileError& error) {
-        ShowError(QString::fromUtf8(error.what()));  // with the reason, as a table's save gives it
-        return false;
+    // After a failure the dialog comes again as it was left, for another name or another try.
+    while (dialog.Execute()) {
+        const CurveTextFormat format{dialog.SeparatorText(), dialog.Chars(), dialog.Decimals()};
+        try {
+            const Hourglass hourglass;
+            SaveFile(dialog.GetFileName(), WriteCurveText(curve.Items(), format));
+            return true;
+        } catch (const FileError& error) {
+            ShowError(QString::fromUtf8(error.what()));  // with the reason, as a table's save
+        }
     }
+    return false;
 }
 
 }  // namespace tarvone

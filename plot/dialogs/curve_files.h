@@ -13,7 +13,8 @@ namespace tarvone {
 /// Nothing on Cancel and, after a message, for a file that cannot be read to its end.
 std::optional<TCurve> LoadFromDataFile(QWidget* parent);
 
-/// False on Cancel and, after a message, when writing fails; an existing file is then as it was.
+/// False on Cancel. When writing fails, the dialog comes again after a message, with all that was
+/// chosen in it; an existing file is then as it was.
 bool SaveToDataFile(const TCurveBase& curve);
 
 }  // namespace tarvone

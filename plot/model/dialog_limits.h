@@ -3,6 +3,8 @@
 // What the plot dialogs accept. The program makes no other value of these settings, so a plot or
 // settings file that holds one is damaged: its reader refuses it.
 
+#include "plot/model/plot_geometry.h"
+
 namespace tarvone {
 
 struct Bounds {
@@ -27,5 +29,9 @@ inline constexpr Bounds FontSizeBounds{1, 512};  ///< points; the sizes of the f
 inline constexpr Bounds DecimalsBounds{0, 21};           ///< of axis and curve labels
 inline constexpr Bounds SignificantDigitsBounds{0, 23};  ///< of a curve label's value
 inline constexpr Bounds MinorTicksBounds{0, 100};        ///< per major tick of a linear axis
+
+/// Pixels that a cursor key moves the pointer. TPlotSettings::SetKeyIntX keeps the step between 1
+/// and the plot's width at that moment; a plot that is zoomed out afterwards may be narrower.
+inline constexpr Bounds CursorStepBounds{1, LargestPlotSize};
 
 }  // namespace tarvone

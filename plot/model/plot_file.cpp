@@ -17,12 +17,6 @@ namespace {
 
 constexpr int FontNameCapacity = 31;
 
-// The least that one item of a list takes in a file, by which its count is checked.
-constexpr int PointBytes = 16;
-constexpr int CurveBytes = 237;
-constexpr int TextBytes = 170;
-constexpr int LogoLineBytes = 43;
-
 class FieldWriter {
 public:
     /// Without the view, only the work on a plot is written, to be compared with other work.
@@ -216,7 +210,7 @@ void Record(auto& file, A<TCurveLabel> auto& label) {
 }
 
 void Record(auto& file, A<TCurve> auto& curve) {
-    file.Count(curve, PointBytes);
+    file.Count(curve, SmallestRecord::Point);
     for (auto& point : curve) {
         file.Real(point.x);
         file.Real(point.y);
@@ -264,7 +258,7 @@ void Record(auto& file, A<TLogoList> auto& logo) {
     file.Int32(logo.FrameColor);
     file.Choice(logo.BrushStyle, bsDiagCross);
     file.Flag(logo.Visible);
-    file.Count(logo, LogoLineBytes);
+    file.Count(logo, SmallestRecord::LogoLine);
     for (auto& line : logo) {
         Record(file, line.Font);
         file.Text(line.Text);
@@ -332,9 +326,9 @@ void Record(auto& file, A<TPlotSettings> auto& s) {
 
 /// The blocks that only a plot file has.
 void ContentBlocks(auto& file, auto& plot) {
-    file.Count(plot.Curves, CurveBytes);
+    file.Count(plot.Curves, SmallestRecord::Curve);
     for (auto& curve : plot.Curves) Record(file, curve);
-    file.Count(plot.Texts, TextBytes);
+    file.Count(plot.Texts, SmallestRecord::Text);
     for (auto& text : plot.Texts) Record(file, text);
     Record(file, plot.Logo);
 }
@@ -397,8 +391,10 @@ bool IsOffered(const LogoLine& line) {
 }
 
 bool IsOffered(const TPlotSettings& settings) {
-    return std::ranges::all_of(settings.Margins(),
-                               [](const TMarginValue* margin) { return margin->MarginValue >= 0; });
+    return std::ranges::all_of(
+               settings.Margins(),
+               [](const TMarginValue* margin) { return margin->MarginValue >= 0; }) &&
+           CursorStepBounds.Holds(settings.KeyIntX) && CursorStepBounds.Holds(settings.KeyIntY);
 }
 
 /// The page set-up brings the margins within what the current sheet leaves (TPrintSettings::

@@ -11,6 +11,16 @@
 
 namespace tarvone {
 
+/// The least that one item of a list takes in a plot file. A list's count is checked against the
+/// bytes that follow it, so that a damaged count cannot make the reader reserve an item for each
+/// byte that is left.
+struct SmallestRecord {
+    static constexpr int Point = 16;
+    static constexpr int Curve = 237;
+    static constexpr int Text = 170;
+    static constexpr int LogoLine = 43;
+};
+
 QByteArray PlotFileBytes(const PlotModel& plot, std::span<const double> extraValues);
 QByteArray SettingsFileBytes(const PlotModel& plot, std::span<const double> extraValues);
 

@@ -97,8 +97,9 @@ void TPlotContainer::UpdatePageSize() {
     ShowPage(zoom);
 }
 
-bool TPlotContainer::SavePlot(std::span<const double> extraValues) {
-    return Plot() && Plot()->SavePlot(extraValues);
+std::optional<QString> TPlotContainer::SavePlot(std::span<const double> extraValues,
+                                                const QString& offered) {
+    return Plot() ? Plot()->SavePlot(extraValues, offered) : std::nullopt;
 }
 
 void TPlotContainer::SavePlotSettings(std::span<const double> extraValues) {

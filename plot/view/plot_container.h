@@ -37,7 +37,8 @@ public:
     QSize ShownPage() const { return shownPage_; }
 
     // The commands of the surface; see there.
-    bool SavePlot(std::span<const double> extraValues);
+    std::optional<QString> SavePlot(std::span<const double> extraValues,
+                                    const QString& offered = {});
     void SavePlotSettings(std::span<const double> extraValues);
     std::optional<QString> LoadPlot(std::span<double> extraValues);
     bool LoadPlotSettings(std::span<double> extraValues);

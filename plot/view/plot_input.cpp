@@ -156,7 +156,10 @@ void PlotInput::PlaceText() {
     surface_.SetPlaceTextMode(false);
     TTextSettings text;
     PutText(text, PointInPlotArea(), pointer_, Plot().GetGeometry());
-    if (!EditText(&surface_, text, Plot().GetGeometry())) return;
+    // A text without a character to see would only make the plot ask to be saved.
+    if (!EditText(&surface_, text, Plot().GetGeometry()) || text.Text.Value.trimmed().isEmpty()) {
+        return;
+    }
     surface_.Edit().AddText(std::move(text));
     surface_.DrawPlot();
 }

@@ -118,8 +118,10 @@ public:
     void CopyToClipboard();
     void SaveImage();
 
-    /// True once the file is written; false on Cancel.
-    bool SavePlot(std::span<const double> extraValues);
+    /// The path written; none on Cancel. The dialog offers `offered` at first: the file that the
+    /// plot was read from or last written to.
+    std::optional<QString> SavePlot(std::span<const double> extraValues,
+                                    const QString& offered = {});
     void SavePlotSettings(std::span<const double> extraValues);
 
     /// The path of the file read. None on Cancel and, after a message, for a file that cannot be
@@ -169,7 +171,8 @@ private:
     PlotModel OutsideWysiwyg() const;
     void LeaveWysiwyg(PlotModel& plot) const;
 
-    bool Save(const char* filter, FileEncoder encode, std::span<const double> extraValues);
+    std::optional<QString> Save(const char* filter, FileEncoder encode,
+                                std::span<const double> extraValues, const QString& offered = {});
     std::optional<QString> Load(const char* filter, FileDecoder decode,
                                 std::span<double> extraValues);
 

@@ -96,8 +96,9 @@ void TPlotSurface::SaveImage() {
     SaveFile(*path, isMetafile ? MetafileBytes(plot_) : BitmapFileBytes(plot_));
 }
 
-bool TPlotSurface::SavePlot(std::span<const double> extraValues) {
-    return Save(PlotFilter, PlotFileBytes, extraValues);
+std::optional<QString> TPlotSurface::SavePlot(std::span<const double> extraValues,
+                                              const QString& offered) {
+    return Save(PlotFilter, PlotFileBytes, extraValues, offered);
 }
 
 void TPlotSurface::SavePlotSettings(std::span<const double> extraValues) {
@@ -142,16 +143,17 @@ void TPlotSurface::LeaveWysiwyg(PlotModel& plot) const {
     plot.SetWysiwyg(false, canvas, Container()->maximumViewportSize().expandedTo(minimumSize()));
 }
 
-bool TPlotSurface::Save(const char* filter, FileEncoder encode,
-                        std::span<const double> extraValues) {
-    if (!Container() || !painted_) return false;
-    const std::optional<QString> path = AskSaveFileName(this, filter);
-    if (!path) return false;
+std::optional<QString> TPlotSurface::Save(const char* filter, FileEncoder encode,
+                                          std::span<const double> extraValues,
+                                          const QString& offered) {
+    if (!Container() || !painted_) return std::nullopt;
+    std::optional<QString> path = AskSaveFileName(this, filter, offered);
+    if (!path) return std::nullopt;
     const Hourglass hourglass;
     EndEditModes();
     Layout();
     SaveFile(*path, encode(OutsideWysiwyg(), extraValues));
-    return true;
+    return path;
 }
 
 std::optional<QString> TPlotSurface::Load(const char* filter, FileDecoder decode,

@@ -92,6 +92,29 @@ TEST_F(CycleInput, AnIntermediateTemperatureComesBackAsItsPressure) {
     EXPECT_TRUE(Button(dialog, "[Bar]").isChecked());
 }
 
+TEST_F(CycleInput, EachUnitOfTheIntermediatePressureHasItsOwnRange) {
+    pages.setCurrentIndex(1);
+    Click(dialog, "Specify pressure:");
+    TNumInp& box = Field("EditPInt");
+    const struct {
+        const char* unit;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"[Bar]", "-1", "Value must be between 0.00 and 1000.00"},
+        {"[Bar]", "1e308", "Value must be between 0.00 and 1000.00"},
+        {"[°C]", "-300", "Value must be between -273.15 and 1000.00"},
+    };
+    for (const auto& c : cases) {
+        Click(dialog, c.unit);
+        Type(box, c.typed);
+        user.ExpectMessage(c.refusal);
+        EXPECT_FALSE(box.Commit()) << c.typed;
+    }
+    Type(box, "-20");
+    EXPECT_TRUE(box.Commit());
+}
+
 /// Neither squeezed across nor from above: the rows of a table do not overlap.
 void ExpectWhole(const QLabel& label) {
     EXPECT_GE(label.width(), label.sizeHint().width()) << label.text().toStdString();

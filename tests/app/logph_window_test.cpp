@@ -1,7 +1,10 @@
 #include "app/logph/logph_window.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -279,6 +282,17 @@ TEST_F(LogPhWindow, AForeignPlotHasNoFluid) {
     Run("Options>Input cycle...");
 }
 
+TEST_F(LogPhWindow, ALogPhPlotWhoseFluidIsUnknownIsRefused) {
+    for (const double index : {0.0, 25.0, 99.0, -1.0, std::nan("")}) {
+        SaveFile(folder.filePath("damaged.plt"),
+                 PlotFileBytes(IxChart({}), std::array{index, 1e5}));
+        user.ExpectFileDialog(folder.filePath("damaged.plt"));
+        user.ExpectMessage("Wrong file format!");
+        Run("File>Open>Log(p)-h Plot");
+        EXPECT_FALSE(main.findChild<TFLogPh*>()) << index;
+    }
+}
+
 TEST_F(LogPhWindow, CyclesAreDrawnNumberedAndKept) {
     ExpectSetup("R134a");
     Run("File>New>Log(p)-h Diagram");
@@ -362,6 +376,54 @@ TEST_F(LogPhWindow, ClosesOnlyOnceTheWorkIsSaved) {
     EXPECT_TRUE(Child<QMdiArea>(main).subWindowList().isEmpty());
 }
 
+/// A diagram read from a file is written back into it with Return, Return: one for the name that
+/// the dialog offers, one for replacing the file. Only viewed, it closes without a question.
+TEST_F(LogPhWindow, ReturnSavesIntoTheFileThatTheDiagramCameFrom) {
+    Build("R134a");
+    user.ExpectFileDialog(folder.filePath("own"));
+    Run("File>Save Plot...");
+    Run("File>Close");
+    const QString own = folder.filePath("own.plt");
+    const auto open = [&] {
+        user.ExpectFileDialog(own);
+        Run("File>Open>Log(p)-h Plot");
+        return Child<QMdiArea>(main).currentSubWindow();
+    };
+    QMdiSubWindow* viewed = open();
+    Run("File>Close");
+    EXPECT_FALSE(IsOpen(viewed));
+
+    const auto expectReturnTwice = [&] {
+        user.Expect<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().path(), folder.path());
+            auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
+            EXPECT_EQ(name.text(), "own.plt");
+            QTest::keyClick(&name, Qt::Key_Return);
+        });
+        user.Expect<QMessageBox>([](QMessageBox& question) {
+            EXPECT_EQ(question.text(), "own.plt already exists.\nDo you want to replace it?");
+            QTest::keyClick(&question, Qt::Key_Return);
+        });
+    };
+    const auto cyclesIn = [](const QString& path) {
+        std::array<double, 2> extras{};
+        const TCurves curves = WithPlotFile({}, ReadFile(path), extras).Curves;
+        return std::ranges::count_if(
+            curves, [](const TCurve& curve) { return curve.CurveName.startsWith("Cycle nr."); });
+    };
+    QMdiSubWindow* changed = open();
+    DrawCycle();
+    expectReturnTwice();
+    Run("File>Save Plot...");  // Ctrl+S
+    EXPECT_EQ(cyclesIn(own), 1);
+    DrawCycle();
+    user.ExpectMessage("Save the changes to", "Save");
+    expectReturnTwice();
+    Run("File>Close");
+    EXPECT_FALSE(IsOpen(changed));
+    EXPECT_EQ(cyclesIn(own), 2);
+}
+
 TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {
     for (const char* fluid : {"R134a", "R22", "R717"}) Build(fluid);
     const auto frames = Child<QMdiArea>(main).subWindowList();
@@ -370,7 +432,8 @@ TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {
     };
     plotIn(frames[2]).Edit().PlotSettings.BackgroundColor = clYellow;
     plotIn(frames[0]).Edit().Texts.Delete(1);
-    frames[0]->showMinimized();
+    Run("Window>Minimize All");
+    for (const QMdiSubWindow* frame : frames) ASSERT_TRUE(frame->isMinimized());
 
     user.ExpectMessage("Are you shure you want to exit\nTarvone?", "No");
     EXPECT_FALSE(main.close());
@@ -379,7 +442,10 @@ TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {
     user.ExpectMessage("Log(p)-h diagram: R717", "Cancel");
     EXPECT_FALSE(main.close());
     EXPECT_EQ(Child<QMdiArea>(main).subWindowList().size(), 3);
+    // Each that asked came back to be seen; the one without work stays put away.
     EXPECT_FALSE(frames[0]->isMinimized());
+    EXPECT_FALSE(frames[2]->isMinimized());
+    EXPECT_TRUE(frames[1]->isMinimized());
 
     user.ExpectMessage("Are you shure", "Yes");
     user.ExpectMessage("Log(p)-h diagram: R134a", "Don't save");

@@ -159,6 +159,25 @@ TEST_F(MainWindowTest, MinimizeAllEmptiesTheToolBarUntilTheWindowMenuBringsADocu
     EXPECT_EQ(Buttons(), "Page setup,Print,Font,Help");
 }
 
+/// However the desk has changed meanwhile, a document that comes back lies on it whole.
+TEST_F(MainWindowTest, ADocumentThatComesBackAfterMinimizeAllLiesOnTheDesk) {
+    Open(ToolbarKind::SatTable);
+    Open(ToolbarKind::PropertyTable);
+    const QWidget& desk = *Frames()[0]->parentWidget();
+    for (const char* document : {"Window>1 Probe", "Window>2 Probe"}) {
+        MenuAction(window, "Window>Minimize All").trigger();
+        window.resize(window.size() - QSize(40, 30));
+        QApplication::processEvents();
+        emit MenuAction(window, "Window").menu()->aboutToShow();
+        MenuAction(window, document).trigger();
+        const QMdiSubWindow& frame = *Child<QMdiArea>(window).activeSubWindow();
+        EXPECT_FALSE(frame.isMinimized());
+        EXPECT_TRUE(desk.rect().contains(frame.geometry()))
+            << document << " at " << frame.geometry().y() << "+" << frame.height() << " in "
+            << desk.height();
+    }
+}
+
 /// Whatever the frames do while they are put away, the tool bar shows the tools of the document
 /// in front exactly when it is on the screen.
 TEST_F(MainWindowTest, MinimizeAllPutsAwayEveryDocumentUntilOneComesBack) {

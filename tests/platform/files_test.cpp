@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
+#include <climits>
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,22 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept"});
     EXPECT_THROW(SaveFile(folder.filePath("no/such/folder"), "x"), FileError);
     EXPECT_THROW(ReadFile("/dev/zero"), FileError);
+}
+
+/// The new content is written beside the old file and then takes its name. A name of the longest
+/// length leaves no room for the name beside it, so only that last step fails.
+TEST(Files, AFailedRenameIsNoSave) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QString(NAME_MAX, 'a'));
+    SaveFile(path, "old");
+    try {
+        SaveFile(path, "new");
+        ADD_FAILURE() << "reported as saved";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), ("Cannot write \"" + path + "\": File name too long").toUtf8());
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
 TEST(Files, ASaveRefusesAPipeOrAFolderAndLeavesIt) {
@@ -74,6 +92,22 @@ TEST(Files, TheSaveDialogAddsAMissingExtension) {
         EXPECT_EQ(AskSaveFileName(nullptr, "Metafile (*.wmf)|*.wmf|Bitmap (*.bmp)|*.bmp"),
                   folder.filePath(saved));
     }
+}
+
+/// Before any question of replacing it, with the reason, and the dialog stays for another name.
+TEST(Files, TheSaveDialogRefusesAPipeAtOnce) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.plt");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    User user;
+    user.Expect<QFileDialog>([&](QFileDialog& dialog) {
+        Child<QLineEdit>(dialog, "fileNameEdit").setText(pipe);
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    user.ExpectMessage("Cannot write \"" + pipe + "\": Not a regular file");
+    EXPECT_EQ(AskSaveFileName(nullptr, "Plot files (*.plt)|*.plt"), std::nullopt);
 }
 
 TEST(BinaryFile, FieldsAndTextsHaveTheirBytes) {

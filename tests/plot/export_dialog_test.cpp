@@ -1,5 +1,7 @@
 #include "plot/controls/export_dialog.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -68,16 +70,30 @@ protected:
     QTreeWidget& directories = Child<QTreeWidget>(dialog, "DirectoryList");
 };
 
+/// A name that could be a mask lists the files that match it; a character that no name holds is
+/// refused with the reason.
 TEST_F(ExportDialogTest, RefusesWhatCanNameNoFile) {
-    for (const char* name :
-         {"  ", "a?.dat", "a|b", ".dat", " .dat", "inner/.dat", "inner/a*", "c:x"}) {
+    for (const char* name : {"  ", "a?.dat", ".dat", " .dat", "inner/.dat", "inner/a*"}) {
+        EXPECT_FALSE(Offer(name)) << name;
+    }
+    const QString reason = "A file name cannot contain a tab, a line end or any of \\ : \" < > |";
+    for (const char* name : {"a|b", "c:x", "inner/a<b>.dat", "a\\b"}) {
+        user.ExpectMessage(reason);
         EXPECT_FALSE(Offer(name)) << name;
     }
     for (const char* name : {"two\nlines.dat", "tab\t.dat", "bell\a.dat", "del\x7f.dat"}) {
+        user.ExpectMessage(reason);
         EXPECT_FALSE(OfferPasted(name)) << name;
     }
     EXPECT_TRUE(Offer("my table.dat"));
     EXPECT_EQ(dialog.GetFullPath(), folder.filePath("my table.dat"));
+}
+
+TEST_F(ExportDialogTest, RefusesAPipeAtOnceWithTheReason) {
+    const QString pipe = folder.filePath("pipe.dat");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    user.ExpectMessage("Cannot write \"" + pipe + "\": Not a regular file");
+    EXPECT_FALSE(Offer("pipe.dat"));
 }
 
 TEST_F(ExportDialogTest, ATypedPathNamesAFileOfItsFolder) {

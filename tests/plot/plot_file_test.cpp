@@ -215,6 +215,26 @@ TEST(PlotFile, IsWrittenAndReadAsDocumented) {
     EXPECT_TRUE(restyled.Curves == SamplePlot().Curves);
 }
 
+/// What one empty item adds to a file is the least that the reader expects of each item counted.
+TEST(PlotFile, EachListIsCountedInItsSmallestRecords) {
+    const auto addedBy = [](const std::function<void(PlotModel&)>& add) {
+        PlotModel plot;
+        const qsizetype before = PlotFileBytes(plot, {}).size();
+        add(plot);
+        return PlotFileBytes(plot, {}).size() - before;
+    };
+    EXPECT_EQ(addedBy([](PlotModel& plot) { plot.Curves.Items().resize(1); }),
+              SmallestRecord::Curve);
+    EXPECT_EQ(addedBy([](PlotModel& plot) {
+                  plot.Curves.Items().resize(1);
+                  plot.Curves.At(1).AddPoint(1, 2);
+              }) - SmallestRecord::Curve,
+              SmallestRecord::Point);
+    EXPECT_EQ(addedBy([](PlotModel& plot) { plot.Texts.Items().resize(1); }), SmallestRecord::Text);
+    EXPECT_EQ(addedBy([](PlotModel& plot) { plot.Logo.Items().resize(1); }),
+              SmallestRecord::LogoLine);
+}
+
 TEST(PlotFile, TheSmallestRecordsPassTheCheckOfTheirCount) {
     PlotModel plot;
     plot.Curves.Items().resize(2000);
@@ -306,6 +326,10 @@ TEST(PlotFile, AValueThatNoDialogOffersIsAWrongFormat) {
         {[](PlotModel& plot) { plot.PrintSettings.YBottom.IntValue = -1; }, false},
         {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 1000; }, true},
         {[](PlotModel& plot) { plot.PrintSettings.XLeft.IntValue = 32767; }, false},
+        {[](PlotModel& plot) { plot.PlotSettings.KeyIntX = 32767; }, true},  // zoomed in
+        {[](PlotModel& plot) { plot.PlotSettings.KeyIntX = -32768; }, false},
+        {[](PlotModel& plot) { plot.PlotSettings.KeyIntX = 0; }, false},
+        {[](PlotModel& plot) { plot.PlotSettings.KeyIntY = 0; }, false},
         {logRange(AxisResolution, 1), true},
         {logRange(0.5, -5), false},  // in either order
         {[](PlotModel& plot) {

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -35,6 +36,13 @@ protected:
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(&container, key, modifiers);
+    }
+
+    /// In the question of a curve file's columns; "" leaves a column unchosen.
+    static void ChooseColumns(QDialog& dialog, const QString& x, const QString& y) {
+        auto& xColumn = Child<QComboBox>(dialog, "XColumn");
+        xColumn.setCurrentIndex(xColumn.findText(x));
+        Child<QComboBox>(dialog, "YColumn").setCurrentText(y);
     }
 
     void ExpectTitle(const QString& title) {
@@ -134,6 +142,16 @@ TEST_F(PlotEditing, APolylineIsDrawnByMouseAndKeysAndCanBeClosed) {
 }
 
 TEST_F(PlotEditing, ATextIsPlacedAndDragged) {
+    const int texts = model.Texts.Count();
+    for (const char* blank : {"", "  "}) {
+        plot.SetPlaceTextMode(true);
+        user.Expect([&](QDialog& dialog) {
+            Fill(dialog, "EditText", blank);
+            Ok(dialog);
+        });
+        ClickAt({200, 10});
+        EXPECT_EQ(model.Texts.Count(), texts) << "nothing to see, nothing added";
+    }
     for (const bool inside : {true, false}) {
         const TCoordinate place{inside ? 200.0 : 80.0, 10};
         plot.SetPlaceTextMode(true);
@@ -246,18 +264,41 @@ TEST_F(PlotEditing, ACurveIsSavedAsTextAndLoadedAgain) {
     user.Expect<ExportDialog>(save);
     plot.SaveCurve();
     {
+        // The dialog comes again as it was left.
         const FullDisk full;
         ClickAt(OnDome, Qt::ControlModifier);
-        user.Expect<ExportDialog>(save);
+        user.Expect<ExportDialog>([&](ExportDialog& dialog) {
+            Fill(dialog, "EditDecimals", "2");
+            save(dialog);
+        });
         user.ExpectMessage("This file already exists.", "Yes");
         user.ExpectMessage(folder.filePath("line.dat") + "\": File too large");
+        user.Expect<TSeperatorDlg>([](TSeperatorDlg& dialog) {
+            EXPECT_EQ(Child<QLineEdit>(dialog, "EditFileName").text(), "line.dat");
+            EXPECT_EQ(dialog.Separator(), SeparatorKind::Semicolon);
+            EXPECT_EQ(dialog.Decimals(), 2);
+            dialog.reject();
+        });
         plot.SaveCurve();
     }
     EXPECT_EQ(ReadFile(path), "420.00000;0.10000\n500.00000;90.00000\n");
 
+    // A column left unchosen is asked for; closing the dialog then loads nothing.
     user.ExpectFileDialog(path);
-    user.Expect([](QDialog& dialog) {
-        Fill(dialog, "YColumn", "5");
+    user.Expect([&](QDialog& dialog) {
+        user.ExpectMessage("Select the X column and the Y column");
+        Ok(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    plot.LoadCurve();
+    EXPECT_EQ(model.Curves.Count(), 3);
+    user.ExpectFileDialog(path);
+    user.Expect([&](QDialog& dialog) {
+        ChooseColumns(dialog, "", "5");
+        user.ExpectMessage("Select the X column and the Y column");
+        Ok(dialog);
+        ChooseColumns(dialog, "1", "5");
         Ok(dialog);
     });
     plot.LoadCurve();
@@ -266,7 +307,10 @@ TEST_F(PlotEditing, ACurveIsSavedAsTextAndLoadedAgain) {
 
     SaveFile(path, "1 2\n3 4\nnan 6\n");
     user.ExpectFileDialog(path);
-    user.Expect(Ok);
+    user.Expect([](QDialog& dialog) {
+        ChooseColumns(dialog, "1", "2");
+        Ok(dialog);
+    });
     user.ExpectMessage("Wrong file format!");
     plot.LoadCurve();
     user.ExpectAndCancel();
@@ -340,6 +384,7 @@ TEST_F(PlotEditing, TheHourglassStandsWhileAFileIsReadOrWrittenAndNotOverAMessag
     user.ExpectFileDialog(curve);
     user.Expect([](QDialog& columns) {
         EXPECT_FALSE(QApplication::overrideCursor());
+        ChooseColumns(columns, "1", "2");
         Ok(columns);
     });
     answerMessage("OK");  // "Wrong file format!"
@@ -353,8 +398,9 @@ TEST_F(PlotEditing, TheHourglassStandsWhileAFileIsReadOrWrittenAndNotOverAMessag
         Fill(dialog, "EditFileName", "line.dat");
         Ok(dialog);
     });
-    answerMessage("Yes");  // "This file already exists."
-    answerMessage("OK");   // "Cannot write …"
+    answerMessage("Yes");    // "This file already exists."
+    answerMessage("OK");     // "Cannot write …"
+    user.ExpectAndCancel();  // the export dialog again
     {
         const FullDisk full;
         const auto previous = std::signal(SIGXFSZ, NoteCursorAtFailedWrite);
