@@ -305,7 +305,7 @@ TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
     }
 }
 
-TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClearing) {
+TEST(PlotDrawing, ALabelOverANumberTheLegendOrAnotherLabelIsLeftOutWithItsTickAndItsClearing) {
     using enum TLabelPos;
     PlotModel plot;
     plot.XAxis.SetRange({0, 100});
@@ -327,6 +327,7 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
         {CurveThrough({{10, 81}, {90, 81}}), "over inside", Inside, false},
         {CurveThrough({{10, 90}, {90, 90}}), "above inside", Inside, true},
         {CurveThrough({{10, 30}, {90, 30}}), "over a text", Inside, false},
+        {CurveThrough({{1, 97}, {20, 97}}), "hidden", Inside, false},  // under the legend
     };
     TColor color = 1;
     for (const auto& [curve, label, pos, drawn] : cases) {
@@ -340,6 +341,9 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
     TTextSettings text{.Text = TString("a text that runs through the middle")};
     text.SetPosition(20, 29, plot.GetGeometry());  // its bottom a pixel or four below the line
     plot.AddText(text);
+    plot.Logo.AddLine({.Text = "a legend"});
+    plot.Logo.Corner = LogoCorner::TopLeft;
+    plot.Logo.Visible = true;
     DrawPlotOn(canvas, plot);
 
     color = 1;
