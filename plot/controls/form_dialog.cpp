@@ -18,11 +18,6 @@
 #include "plot/controls/screen_fit.h"
 
 namespace tarvone {
-namespace {
-
-constexpr auto ScrollingBodyName = "ScrollingBody";
-
-}  // namespace
 
 FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext, Cancel cancel,
                        Fit fit)
@@ -53,9 +48,8 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext,
         auto* content = new QWidget;
         content->setLayout(body_);
         body_->setContentsMargins({});
-        QWidget* body = ScrollingBody(content);
-        body->setObjectName(ScrollingBodyName);
-        layout->addWidget(body, 1);
+        scrollingBody_ = ScrollingBody(content);
+        layout->addWidget(scrollingBody_, 1);
     } else {
         layout->addLayout(body_, 1);
     }
@@ -84,9 +78,8 @@ void FormDialog::showEvent(QShowEvent* event) {
         resize(ScreenFittingSize(*this));
         adjustPosition(parentWidget());
         // A dialog that is shown again opens at its top, with its tabs in view.
-        auto* body = findChild<QScrollArea*>(ScrollingBodyName, Qt::FindDirectChildrenOnly);
-        body->horizontalScrollBar()->setValue(0);
-        body->verticalScrollBar()->setValue(0);
+        scrollingBody_->horizontalScrollBar()->setValue(0);
+        scrollingBody_->verticalScrollBar()->setValue(0);
     }
     QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QDialogButtonBox;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvone {
@@ -73,6 +74,7 @@ private:
     Fit fit_;
     bool followsContent_ = false;  // a fixed size becomes that of the content, within the screen
     QVBoxLayout* body_;
+    QScrollArea* scrollingBody_ = nullptr;  // with Fit::Screen only
     QVBoxLayout* commandRows_;
     QDialogButtonBox* buttons_;
 };

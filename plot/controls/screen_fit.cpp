@@ -81,7 +81,7 @@ void PlaceInScreen(QWidget& window, QRect frame) {
 
 }  // namespace
 
-QWidget* ScrollingBody(QWidget* content) {
+QScrollArea* ScrollingBody(QWidget* content) {
     return new WholeContentArea(content);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QScrollArea;
 class QSize;
 class QString;
 class QWidget;
@@ -11,7 +12,7 @@ namespace tarvone {
 
 /// The body of a dialog, which asks for room to show all of `content` and scrolls where the
 /// screen has less.
-QWidget* ScrollingBody(QWidget* content);
+QScrollArea* ScrollingBody(QWidget* content);
 
 /// The size that the window asks for, as far as the screen's free area allows. For the window that
 /// is about to be shown, which the showing then centres. Unless `layoutsAreCurrent`, as while a
