@@ -96,6 +96,8 @@ TEST_F(PlotDialogs, TheAxisDialogRefusesARangeWhoseWidthIsNoNumber) {
         Fill(dialog, "EditkMax", "1.7e308");
         Ok(dialog);
         EXPECT_EQ(dialog.focusWidget(), &Child<TNumInp>(dialog, "EditkMax"));
+        EXPECT_EQ(Child<TNumInp>(dialog, "EditkMax").text(), "1.7E308");
+        EXPECT_EQ(Child<TNumInp>(dialog, "EditkMin").text(), "-1.7E308");
         Fill(dialog, "EditkMax", "0.07e308");
         Ok(dialog);
     });
