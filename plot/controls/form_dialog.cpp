@@ -1,6 +1,7 @@
 #include "plot/controls/form_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
@@ -75,6 +76,7 @@ void FormDialog::setVisible(bool visible) {
 /// The fields that the dialog filled while it was hidden count for its size only now.
 void FormDialog::showEvent(QShowEvent* event) {
     if (fit_ == Fit::Screen && !event->spontaneous()) {
+        ArrangeColumns();
         resize(ScreenFittingSize(*this));
         adjustPosition(parentWidget());
         // A dialog that is shown again opens at its top, with its tabs in view.
@@ -121,7 +123,22 @@ void FormDialog::AddCommandRow(const std::vector<Command>& commands) {
 }
 
 void FormDialog::FitContent() {
-    if (fit_ == Fit::Screen && isVisible()) FitIntoScreen(*this);
+    if (fit_ != Fit::Screen || !isVisible()) return;
+    ArrangeColumns();
+    FitIntoScreen(*this);
+}
+
+void FormDialog::ArrangeColumns() {
+    if (!arrangeColumns_) return;
+    int columns = mostColumns_;
+    arrangeColumns_(columns);
+    while (columns > 1 && IsWiderThanScreen(*this)) arrangeColumns_(--columns);
+}
+
+void FormDialog::ArrangeColumnsToFit(int most, std::function<void(int columns)> arrange) {
+    mostColumns_ = most;
+    arrangeColumns_ = std::move(arrange);
+    arrangeColumns_(most);
 }
 
 bool FormDialog::CommitFields() {
