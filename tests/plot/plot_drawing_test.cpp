@@ -305,6 +305,32 @@ TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
     }
 }
 
+/// In a small window the legend is written smaller, so that it covers at most half the plot area
+/// across and down; where it could no longer be read, it is left out.
+TEST(PlotDrawing, TheLegendLeavesMostOfASmallPlotInView) {
+    PlotModel plot = SamplePlot();
+    const int usual = plot.Logo.begin()->Font.Size;
+    const struct {
+        QSize size;
+        bool shrunk;
+        bool drawn;
+    } cases[] = {{{500, 400}, false, true}, {{300, 160}, true, true}, {{300, 130}, true, false}};
+    for (const auto& [size, shrunk, drawn] : cases) {
+        RecordingCanvas canvas;
+        plot.Layout(canvas, size);
+        DrawPlotOn(canvas, plot);
+        const QRect frame = plot.GetGeometry().Frame();
+        const auto line =
+            std::ranges::find(canvas.texts, "Legend [ºC]", &RecordingCanvas::DrawnText::text);
+        ASSERT_EQ(line != canvas.texts.end(), drawn) << size.width();
+        if (!drawn) continue;
+        const QRect box = canvas.rectangles.back().area;
+        EXPECT_LE(box.width(), frame.width() / 2) << size.width();
+        EXPECT_LE(box.height(), frame.height() / 2) << size.width();
+        EXPECT_EQ(line->font.Size < usual, shrunk) << size.width();
+    }
+}
+
 TEST(PlotDrawing, ALabelOverANumberTheLegendOrAnotherLabelIsLeftOutWithItsTickAndItsClearing) {
     using enum TLabelPos;
     PlotModel plot;
