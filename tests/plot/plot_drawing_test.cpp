@@ -423,6 +423,37 @@ TEST(PlotDrawing, ANarrowLogAxisHasNumbersAndNoLabelAmongThem) {
     }
 }
 
+/// Where the numbers of a scale do not all fit, every second or fifth one is written, at the
+/// multiples of the wider step: the scale keeps a regular step although its numbers grow wider.
+TEST(PlotDrawing, AThinnedScaleKeepsARegularStep) {
+    const struct {
+        int width;
+        double step;  // of the numbers written
+    } cases[] = {{2000, 20}, {1000, 40}, {500, 100}, {330, 200}};
+    for (const auto& [width, step] : cases) {
+        PlotModel plot;
+        plot.XAxis.SetRange({140, 1140});
+        plot.XAxis.MajorTickSpace.Value = 20;
+        plot.XAxis.LabelNumDec.IntValue = 0;
+        plot.YAxis.SetRange({0, 1});
+        RecordingCanvas canvas;
+        plot.Layout(canvas, {width, 300});
+        DrawPlotOn(canvas, plot);
+
+        std::vector<double> numbers;  // below the plot area
+        for (const auto& text : canvas.texts) {
+            if (text.topLeft.y() > plot.GetGeometry().Frame().bottom()) {
+                numbers.push_back(text.text.toDouble());
+            }
+        }
+        ASSERT_GE(numbers.size(), 3U) << width;
+        EXPECT_EQ(std::fmod(numbers.front(), step), 0) << width;
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            EXPECT_EQ(numbers[i] - numbers[i - 1], step) << width << " at " << numbers[i];
+        }
+    }
+}
+
 TEST(LabelSpace, TextsOverlapOnlyWhereTheirDigitsDo) {
     // 40 by 10 pixels from (100, 100), rising at 45°: its digits run from about (99, 99) to
     // (123, 67), and the lower right of the box around it is empty.
