@@ -454,6 +454,43 @@ TEST(PlotDrawing, AThinnedScaleKeepsARegularStep) {
     }
 }
 
+/// A family's labels in a row below the frame, as those of isotherms, that do not all have room:
+/// every second one is written, at the multiples of the wider step, even where narrower numbers
+/// such as 0 and 10 would fit side by side.
+TEST(PlotDrawing, AThinnedRowOfLabelsKeepsARegularStep) {
+    const std::vector<int> everySecond{-60, -40, -20, 0, 20, 40, 60};
+    std::vector<int> all;
+    for (int t = -60; t <= 60; t += 10) all.push_back(t);
+    const struct {
+        double spacing;  // of the lines, per kelvin
+        std::vector<int> written;
+    } cases[] = {{0.33, everySecond}, {0.4, everySecond}, {0.55, all}};
+    for (const auto& [spacing, expected] : cases) {
+        PlotModel plot;
+        plot.XAxis.SetRange({0, 100});
+        plot.YAxis.SetRange({0, 100});
+        plot.XAxis.TickNumSpace.UnitValue = 40;  // pixels: room for the row above the numbers
+        for (const int t : all) {
+            const double x = 20 + (t + 60) * spacing;
+            TCurve line = Labelled(CurveThrough({{x, -50}, {x, 50}}), QString::number(t),
+                                   TLabelEnd::First, TLabelPos::Outside, TLabelOrientation::Horz);
+            line.CurveType = 3;
+            line.CurveLabel.LabelValue.Value = t;
+            plot.AddCurve(line);
+        }
+        RecordingCanvas canvas;
+        plot.Layout(canvas, {500, 500});
+        DrawPlotOn(canvas, plot);
+
+        std::vector<int> written;  // below the frame, and not the numbers of the axis
+        for (const auto& text : canvas.texts) {
+            const bool below = text.topLeft.y() > plot.GetGeometry().Frame().bottom();
+            if (below && !text.text.contains('.')) written.push_back(text.text.toInt());
+        }
+        EXPECT_EQ(written, expected) << spacing;
+    }
+}
+
 TEST(LabelSpace, TextsOverlapOnlyWhereTheirDigitsDo) {
     // 40 by 10 pixels from (100, 100), rising at 45°: its digits run from about (99, 99) to
     // (123, 67), and the lower right of the box around it is empty.
