@@ -138,6 +138,18 @@ std::size_t RoundStart(const LabelRow& row, std::size_t stride) {
     return 0;
 }
 
+/// Whether the values of a row step evenly, as isotherms by 10 K do; the isochores' 0.004, 0.005,
+/// ... 0.01, 0.015, 0.02 do not, and have no step to keep.
+bool StepsEvenly(const LabelRow& row) {
+    constexpr double Rounding = 1e-6;  // of the step
+    const auto value = [&](std::size_t i) { return row[i]->curve->CurveLabel.LabelValue.Value; };
+    const double step = value(1) - value(0);
+    for (std::size_t i = 2; i < row.size(); ++i) {
+        if (std::abs(value(i) - value(i - 1) - step) > Rounding * std::abs(step)) return false;
+    }
+    return step != 0;
+}
+
 /// The labels of a row that are left out so that the others keep a regular step.
 void LeaveOutForRegularStep(const LabelRow& row, std::set<const LabelCandidate*>& left) {
     constexpr std::array Strides{1, 2, 5, 10};
@@ -153,8 +165,8 @@ void LeaveOutForRegularStep(const LabelRow& row, std::set<const LabelCandidate*>
 }
 
 /// The labels of one family that stand outside the frame on one side form a row, as those of the
-/// isotherms below it. Where a row has no room for all of them, every second, fifth or tenth is
-/// kept, so that it reads with a regular step; the others are left out.
+/// isotherms below it. Where a row of evenly stepped values has no room for all of them, every
+/// second, fifth or tenth is kept, so that it reads with a regular step; the others are left out.
 void ThinRows(std::vector<std::optional<LabelCandidate>>& candidates, const QRect& frame) {
     std::map<std::pair<int, FrameSide>, LabelRow> rows;
     for (const std::optional<LabelCandidate>& candidate : candidates) {
@@ -165,7 +177,7 @@ void ThinRows(std::vector<std::optional<LabelCandidate>>& candidates, const QRec
     }
     std::set<const LabelCandidate*> left;
     for (const auto& [family, row] : rows) {
-        if (row.size() >= 2) LeaveOutForRegularStep(row, left);
+        if (row.size() >= 2 && StepsEvenly(row)) LeaveOutForRegularStep(row, left);
     }
     for (std::optional<LabelCandidate>& candidate : candidates) {
         if (candidate && left.contains(&*candidate)) candidate.reset();
