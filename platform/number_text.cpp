@@ -22,13 +22,26 @@ std::string Print(double magnitude, std::chars_format format, int decimals) {
     return {text.data(), std::to_chars(text.begin(), text.end(), magnitude, format, decimals).ptr};
 }
 
-/// A magnitude rounded to a number of significant digits: d.ddd times 10^exponent.
+/// The fewest significant digits that read back as `magnitude`. A double holds no more: further
+/// digits would show the error of its binary form, 1.69999999999999994E308 for 1.7E308.
+int DigitsHeld(double magnitude) {
+    std::array<char, 32> text{};
+    const std::string_view shortest(
+        text.data(),
+        std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::scientific).ptr);
+    const std::string_view mantissa = shortest.substr(0, shortest.find('e'));
+    return static_cast<int>(std::ranges::count_if(mantissa, [](char c) { return c != '.'; }));
+}
+
+/// A magnitude rounded to a number of significant digits, no more than it holds: d.ddd times
+/// 10^exponent.
 struct Significant {
     std::string digits;
     int exponent;
 
     Significant(double magnitude, int count)
-        : digits(Print(magnitude, std::chars_format::scientific, count - 1)) {
+        : digits(Print(magnitude, std::chars_format::scientific,
+                       std::min(count, DigitsHeld(magnitude)) - 1)) {
         const std::size_t mark = digits.find('e');
         exponent = static_cast<int>(std::strtol(&digits[mark + 1], nullptr, 10));
         digits.erase(mark);

@@ -13,6 +13,7 @@
 #include "app/cycle/test_group.h"
 #include "app/cycle/value_table.h"
 #include "plot/controls/named.h"
+#include "plot/controls/screen_fit.h"
 
 namespace tarvone {
 namespace {
@@ -56,17 +57,18 @@ TCycleInfoDlg::TCycleInfoDlg(QWidget* parent)
       intermediate_(new ValueTable({}, IntermediateRows)),
       results_(Named<ValueTable>("GBCalculate", "Calculated:", ResultRows)),
       test_(Named<TestInputGroup>("GBTestInpt")) {
-    auto* grid = new QGridLayout;
-    Body().addLayout(grid);
-    grid->addWidget(lowStage_, 0, 1);
-    grid->addWidget(highStage_, 0, 2);
-    grid->addWidget(intermediate_, 1, 1, 1, 2);
-    grid->addWidget(results_, 2, 1);
-    grid->addLayout(ListColumn(), 0, 0, 3, 1);
-    grid->addWidget(test_, 2, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(2, 1);
+    auto* values = new QWidget;
+    auto* grid = new QGridLayout(values);
+    grid->setContentsMargins({});
+    auto* row = new QHBoxLayout;
+    row->addLayout(ListColumn());
+    row->addWidget(values, 1);
+    Body().addLayout(row);
+    ArrangeColumnsToFit(2, [this, grid](int columns) {
+        ArrangeInColumns(*grid,
+                         {{lowStage_}, {highStage_}, {intermediate_, true}, {results_}, {test_}},
+                         columns);
+    });
     Buttons().button(QDialogButtonBox::Help)->setText("&Help");
     AddCommandRow({
         {"&Print", [this] { PrintBtnClick(); }},

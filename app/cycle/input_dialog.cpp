@@ -72,6 +72,9 @@ TTwoStageDlg::TTwoStageDlg(QWidget* parent, TRefrigerant& fluid)
     Body().addWidget(pages_);
     Body().addLayout(Row({results_, Column({Stretch(), CommandRow({{"&Update", update}})})}));
     Page(0).findChild<QLineEdit*>()->setFocus(Qt::TabFocusReason);
+    ArrangeColumnsToFit(2, [this](int columns) {
+        for (int page = 0; page < pages_->count(); ++page) Page(page).Arrange(columns);
+    });
 }
 
 bool TTwoStageDlg::FormCloseQuery() {

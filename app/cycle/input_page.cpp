@@ -61,25 +61,26 @@ InputBox BoxOf(CycleValue value, const TRefrigerant& fluid) {
 
 }  // namespace
 
-CycleInputPage::CycleInputPage(CycleType type, TRefrigerant& fluid) : type_(type), fluid_(fluid) {
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(InputGroup(LowStageHeading(type), LowStageInputs()), 0, 0);
-    grid->addWidget(InputGroup(HighStageHeading(type), HighStageInputs(type)), 0, 1);
-    if (type != CycleType::OneStage) grid->addWidget(IntermediatePressureGroup(), 1, 0);
+CycleInputPage::CycleInputPage(CycleType type, TRefrigerant& fluid)
+    : type_(type), fluid_(fluid), grid_(new QGridLayout(this)) {
+    groups_.push_back({InputGroup(LowStageHeading(type), LowStageInputs())});
+    groups_.push_back({InputGroup(HighStageHeading(type), HighStageInputs(type))});
+    if (type != CycleType::OneStage) groups_.push_back({IntermediatePressureGroup()});
     if (type == CycleType::ClosedIntercooler) {
-        grid->addWidget(
-            InputGroup("Heat exchanger in intercooler:", {{"Efficiency [0-1]:", &C::NeffHXInt}}), 1,
-            1);
+        groups_.push_back(
+            {InputGroup("Heat exchanger in intercooler:", {{"Efficiency [0-1]:", &C::NeffHXInt}})});
     }
     if (type == CycleType::IntermediateLoad) {
         std::vector<CycleRow> rows = IntermediateEvaporatorInputs();
         rows.push_back({"Intermediate load  [kW]:", &C::QInt});
         rows.push_back({"Load on low stage Qe [kW]:", &C::Qe});
-        grid->addWidget(InputGroup("Specifications (open intercooler):", rows), 1, 1);
+        groups_.push_back({InputGroup("Specifications (open intercooler):", rows)});
     }
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    Arrange(2);
+}
+
+void CycleInputPage::Arrange(int columns) {
+    ArrangeInColumns(*grid_, groups_, columns);
 }
 
 CycleRecord CycleInputPage::Inputs() const {

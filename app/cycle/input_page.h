@@ -8,8 +8,10 @@
 #include "app/cycle/cycle_fields.h"
 #include "fluids/refrigerant.h"
 #include "plot/controls/radio_group.h"
+#include "plot/controls/screen_fit.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 
 namespace tarvone {
@@ -26,6 +28,9 @@ public:
     /// Restates a specified intermediate temperature as its pressure, if it has one.
     void ShowPIntInBar();
 
+    /// The groups of boxes side by side in two columns, or in one.
+    void Arrange(int columns);
+
 private:
     TNumInp* AddBox(CycleValue value);
     QGroupBox* InputGroup(const QString& title, const std::vector<CycleRow>& rows);
@@ -34,6 +39,8 @@ private:
 
     CycleType type_;
     TRefrigerant& fluid_;
+    QGridLayout* grid_;
+    std::vector<ColumnPart> groups_;
     std::vector<std::pair<CycleValue, TNumInp*>> boxes_;
 
     // Of a two-stage cycle only.

@@ -1,6 +1,7 @@
 #include "plot/controls/form_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
@@ -18,11 +19,6 @@
 #include "plot/controls/screen_fit.h"
 
 namespace tarvone {
-namespace {
-
-constexpr auto ScrollingBodyName = "ScrollingBody";
-
-}  // namespace
 
 FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext, Cancel cancel,
                        Fit fit)
@@ -53,9 +49,8 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, int helpContext,
         auto* content = new QWidget;
         content->setLayout(body_);
         body_->setContentsMargins({});
-        QWidget* body = ScrollingBody(content);
-        body->setObjectName(ScrollingBodyName);
-        layout->addWidget(body, 1);
+        scrollingBody_ = ScrollingBody(content);
+        layout->addWidget(scrollingBody_, 1);
     } else {
         layout->addLayout(body_, 1);
     }
@@ -81,12 +76,12 @@ void FormDialog::setVisible(bool visible) {
 /// The fields that the dialog filled while it was hidden count for its size only now.
 void FormDialog::showEvent(QShowEvent* event) {
     if (fit_ == Fit::Screen && !event->spontaneous()) {
+        ArrangeColumns();
         resize(ScreenFittingSize(*this));
         adjustPosition(parentWidget());
         // A dialog that is shown again opens at its top, with its tabs in view.
-        auto* body = findChild<QScrollArea*>(ScrollingBodyName, Qt::FindDirectChildrenOnly);
-        body->horizontalScrollBar()->setValue(0);
-        body->verticalScrollBar()->setValue(0);
+        scrollingBody_->horizontalScrollBar()->setValue(0);
+        scrollingBody_->verticalScrollBar()->setValue(0);
     }
     QDialog::showEvent(event);
 }
@@ -128,7 +123,22 @@ void FormDialog::AddCommandRow(const std::vector<Command>& commands) {
 }
 
 void FormDialog::FitContent() {
-    if (fit_ == Fit::Screen && isVisible()) FitIntoScreen(*this);
+    if (fit_ != Fit::Screen || !isVisible()) return;
+    ArrangeColumns();
+    FitIntoScreen(*this);
+}
+
+void FormDialog::ArrangeColumns() {
+    if (!arrangeColumns_) return;
+    int columns = mostColumns_;
+    arrangeColumns_(columns);
+    while (columns > 1 && IsWiderThanScreen(*this)) arrangeColumns_(--columns);
+}
+
+void FormDialog::ArrangeColumnsToFit(int most, std::function<void(int columns)> arrange) {
+    mostColumns_ = most;
+    arrangeColumns_ = std::move(arrange);
+    arrangeColumns_(most);
 }
 
 bool FormDialog::CommitFields() {

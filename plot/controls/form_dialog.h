@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QDialogButtonBox;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvone {
@@ -58,6 +59,11 @@ protected:
     /// asks for, within the screen. Widgets that the body gained since it was shown count.
     void FitContent();
 
+    /// For a body whose parts stand side by side: `arrange` lays them out in the number of columns
+    /// that it is given. Each showing takes the most columns, up to `most`, with which the dialog
+    /// is no wider than the screen's free area, so that the body scrolls only up and down.
+    void ArrangeColumnsToFit(int most, std::function<void(int columns)> arrange);
+
     void showEvent(QShowEvent* event) override;
 
     /// Takes what was typed into the enabled numeric boxes and spin edits. False, after a message,
@@ -69,10 +75,14 @@ protected:
 
 private:
     void PutButtonsLastInTabOrder();
+    void ArrangeColumns();
 
     Fit fit_;
+    int mostColumns_ = 1;
+    std::function<void(int columns)> arrangeColumns_;
     bool followsContent_ = false;  // a fixed size becomes that of the content, within the screen
     QVBoxLayout* body_;
+    QScrollArea* scrollingBody_ = nullptr;  // with Fit::Screen only
     QVBoxLayout* commandRows_;
     QDialogButtonBox* buttons_;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
@@ -81,7 +82,7 @@ void PlaceInScreen(QWidget& window, QRect frame) {
 
 }  // namespace
 
-QWidget* ScrollingBody(QWidget* content) {
+QScrollArea* ScrollingBody(QWidget* content) {
     return new WholeContentArea(content);
 }
 
@@ -95,6 +96,33 @@ QSize ScreenFittingSize(QWidget& window, bool layoutsAreCurrent) {
         size.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     }
     return size.boundedTo(room);
+}
+
+bool IsWiderThanScreen(QWidget& window) {
+    RefreshLayouts(window);
+    return window.sizeHint().expandedTo(window.minimumSize()).width() >
+           FreeArea(window).size().width();
+}
+
+void ArrangeInColumns(QGridLayout& grid, const std::vector<ColumnPart>& parts, int columns) {
+    for (const ColumnPart& part : parts) grid.removeWidget(part.widget);
+    for (int column = 0; column < grid.columnCount(); ++column) grid.setColumnStretch(column, 0);
+    for (int row = 0; row < grid.rowCount(); ++row) grid.setRowStretch(row, 0);
+
+    int row = 0;
+    int column = 0;
+    const auto nextRow = [&] {
+        ++row;
+        column = 0;
+    };
+    for (const ColumnPart& part : parts) {
+        if (column > 0 && part.fillsRow) nextRow();
+        grid.addWidget(part.widget, row, column, 1, part.fillsRow ? columns : 1);
+        column = part.fillsRow ? columns : column + 1;
+        if (column == columns) nextRow();
+    }
+    grid.setRowStretch(column > 0 ? row + 1 : row, 1);
+    for (column = 0; column < columns; ++column) grid.setColumnStretch(column, 1);
 }
 
 void FitIntoScreen(QWidget& window) {

@@ -162,6 +162,11 @@ void TAxisOptionsDlg::LoadAxis(const TLogLinAxis& axis) {
 
 void TAxisOptionsDlg::StoreAxis(TLogLinAxis& axis) const {
     ForEachField(axis, StoreField);
+    if (axis.cMin.IsEditable() && axis.cMax.IsEditable()) {
+        const Range ordered = OrderedRange(axis.Limits());
+        axis.cMin.Value = ordered.min;
+        axis.cMax.Value = ordered.max;
+    }
     spinTitleMargin_->Store(axis.TitleMargin);
     spinMajorTickLength_->Store(axis.MajorTickLength);
     spinMinorTickLength_->Store(axis.MinorTickLength);
@@ -173,8 +178,11 @@ void TAxisOptionsDlg::StoreAxis(TLogLinAxis& axis) const {
 }
 
 void TAxisOptionsDlg::RangeChanged() {
+    // An empty range is widened only on OK: while the limits are typed one after the other, the
+    // first may meet the other one's old value.
+    const auto [low, high] = std::minmax({editMin_->Value(), editMax_->Value()});
     TAxisTickGrid axis;
-    axis.SetRange(OrderedRange({editMin_->Value(), editMax_->Value()}));
+    axis.SetRange({low, high});
     editMajorTickSpacing_->SetMax(Width(axis.Limits()));
     ShowValue(*editMax_, axis.cMax);
     ShowValue(*editMin_, axis.cMin);

@@ -23,7 +23,10 @@ PlotGeometry PlotModel::GetGeometry() const {
 void PlotModel::Layout(Canvas& canvas, QSize size) {
     PlotSettings.PlotSize = size;
     PlotSettings.SetPixelsPerMm(canvas.PixelsPerMm(), canvas.PixelsPerMm());
-    for (TMarginValue* margin : PlotSettings.Margins()) margin->SyncScaled();
+    for (TMarginValue* margin : PlotSettings.Margins()) {
+        margin->Unwiden();
+        margin->SyncScaled();
+    }
     if (PlotSettings.Wysiwyg) PlotSettings.ApplyPrintMargins(PrintSettings, GetPrintPageLayout());
     SetZoom(PlotSettings.Zoom);
 

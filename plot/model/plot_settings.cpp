@@ -54,8 +54,18 @@ int TMarginValue::AsMm() const {
 }
 
 void TMarginValue::SetPixels(int pixels) {
-    (Scaled ? ScaledMargin : MarginValue) =
-        UnitType == TUnitType::mm ? Round(pixels / PixelsPerMm) : pixels;
+    const int value = UnitType == TUnitType::mm ? Round(pixels / PixelsPerMm) : pixels;
+    if (Scaled) {
+        ScaledMargin = value;
+        return;
+    }
+    Widened = Widening{.From = MarginValue, .To = value};
+    MarginValue = value;
+}
+
+void TMarginValue::Unwiden() {
+    if (Widened && Widened->To == MarginValue) MarginValue = Widened->From;
+    Widened.reset();
 }
 
 void TMarginValue::SetScaled(bool on) {

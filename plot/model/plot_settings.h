@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QSize>
 
@@ -51,6 +52,16 @@ struct TMarginValue : TDialogValue, Scalable {
     TUnitValue PageOffset;  ///< mm; the page margin, which is added while Scaled
     double PixelsPerMm = 0;
 
+    /// What MarginValue was before a layout widened it for the labels, and what it became. While
+    /// the margin keeps that width, each layout starts again from the margin that was set, so that
+    /// it narrows again when the labels need less. Not stored in files.
+    struct Widening {
+        int From = 0;
+        int To = 0;
+        bool operator==(const Widening&) const = default;
+    };
+    std::optional<Widening> Widened;
+
     TMarginValue() = default;
     explicit TMarginValue(int millimetres) : MarginValue(millimetres) {}
 
@@ -61,8 +72,11 @@ struct TMarginValue : TDialogValue, Scalable {
     int ValuePixels() const;
     int AsMm() const;
 
-    /// Takes a length in unzoomed pixels, into ScaledMargin while Scaled.
+    /// Takes a length in unzoomed pixels, into ScaledMargin while Scaled; for the labels.
     void SetPixels(int pixels);
+
+    /// Goes back to the margin that was set before the labels widened it, unless it was set anew.
+    void Unwiden();
 
     void SetScaled(bool on);
     void SetZoom(double zoom);

@@ -123,10 +123,22 @@ int TTextSettings::DistanceTo(QPoint pixel) const {
 }
 
 void TTextSettings::ToScreenIfOutside(const PlotGeometry& current) {
-    if (IsOnScreen() || current.InAxisRanges({X, Y})) return;
+    if (IsOnScreen()) {
+        const std::optional<LeftPlaces> left = std::exchange(LeftRanges, std::nullopt);
+        if (!left || left->OnScreen != Place()) return;
+        if (current.InAxisRanges({left->Anchored.X, left->Anchored.Y})) {
+            SetPlace(left->Anchored);
+        } else {
+            LeftRanges = left;
+        }
+        return;
+    }
+    if (current.InAxisRanges({X, Y})) return;
     if (const auto pixel = PlotTransform(Geometry).TryWorldToPixel({X, Y})) {
+        const TextPlace anchored = Place();
         SetPosition(pixel->x(), pixel->y(), Geometry);
         Anchor.Value = TTextAnchor::TheScreen;
+        LeftRanges = LeftPlaces{.Anchored = anchored, .OnScreen = Place()};
     }
 }
 

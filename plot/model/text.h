@@ -56,6 +56,15 @@ struct TTextSettings {
         bool operator==(const KeptPlaces&) const = default;
     };
     std::optional<KeptPlaces> Kept;
+    /// A text whose coordinates left the axis ranges: its place before, and the place on the
+    /// screen that was made from it. A text that still stands there goes back to its coordinates
+    /// once they are within the ranges again. Not stored in files.
+    struct LeftPlaces {
+        TextPlace Anchored;
+        TextPlace OnScreen;
+        bool operator==(const LeftPlaces&) const = default;
+    };
+    std::optional<LeftPlaces> LeftRanges;
 
     /// Kept by UpdateExtent: top-left, top-right, bottom-left, bottom-right.
     std::array<QPoint, 4> Corners;
@@ -81,7 +90,8 @@ struct TTextSettings {
     /// From the pixel to the text's centre.
     int DistanceTo(QPoint pixel) const;
 
-    /// Anchors the text to the screen when its coordinates have left the axis ranges.
+    /// Anchors the text to the screen when its coordinates have left the axis ranges, and back to
+    /// them when they are within the ranges again.
     void ToScreenIfOutside(const PlotGeometry& current);
 
     /// Changes over to the layout `current`, which is that of the new mode. A text in a margin

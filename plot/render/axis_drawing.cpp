@@ -1,7 +1,11 @@
 #include "plot/render/axis_drawing.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "plot/model/axis_ticks.h"
@@ -42,9 +46,79 @@ void DrawTick(Canvas& canvas, const TLogLinAxis& axis, QPoint foot, const Tick& 
     }
 }
 
-/// A label that would run into one already written is left out; those of major ticks come first.
-/// An axis none of whose labelled ticks lies in its range, such as a narrow logarithmic one, is
-/// labelled at its two ends instead. Returns the area that the digits cover.
+/// Along the axis, the pixels that the label of a value takes with its gap: [first, first +
+/// length).
+struct LabelRun {
+    int first;
+    int length;
+};
+
+LabelRun RunOf(Canvas& canvas, const TLogLinAxis& axis, const AxisScale& scale, double value) {
+    const int length = axis.IsX() ? canvas.TextWidth(axis.LabelText(value) + ' ')
+                                  : Round(DigitsHeight * canvas.TextHeight());
+    return {scale.Pixel(value) - length / 2, length};
+}
+
+/// Whether the labels of every `stride`th value from `offset` on keep clear of each other.
+bool LabelsFit(Canvas& canvas, const TLogLinAxis& axis, const std::vector<double>& values,
+               const AxisScale& scale, std::size_t offset, std::size_t stride) {
+    std::optional<LabelRun> last;
+    for (std::size_t i = offset; i < values.size(); i += stride) {
+        const LabelRun run = RunOf(canvas, axis, scale, values[i]);
+        if (last && last->first < run.first + run.length &&
+            run.first < last->first + last->length) {
+            return false;
+        }
+        last = run;
+    }
+    return true;
+}
+
+/// Among the first `stride` values of a linear scale, the one that is a multiple of the wider
+/// step, if there is one; else the first.
+std::size_t RoundStart(const TLogLinAxis& axis, const std::vector<double>& values,
+                       std::size_t stride) {
+    // Far below the distance between two ticks, far above the rounding error of their values.
+    constexpr double Rounding = 1e-6;
+    if (stride == 1 || axis.IsLog() || values.size() < 2) return 0;
+    const double step = (values[1] - values[0]) * static_cast<double>(stride);
+    for (std::size_t i = 0; i < stride && i < values.size(); ++i) {
+        const double multiple = values[i] / step;
+        if (std::abs(multiple - std::round(multiple)) < Rounding) return i;
+    }
+    return 0;
+}
+
+/// Where the labels of the major ticks do not all fit, every second, fifth, tenth, ... of them is
+/// labelled, so that the scale keeps a regular step; where the values allow, the labelled ones are
+/// the multiples of the wider step. The values to label, in the order of the ticks.
+std::vector<double> EvenlyThinned(Canvas& canvas, const TLogLinAxis& axis,
+                                  const std::vector<double>& values, const AxisScale& scale) {
+    constexpr std::array Strides{1, 2, 5, 10, 20, 50, 100, 200, 500};
+    for (const int stride : Strides) {
+        const auto k = static_cast<std::size_t>(stride);
+        if (k > 1 && values.size() <= k) break;
+        const std::size_t offset = RoundStart(axis, values, k);
+        if (!LabelsFit(canvas, axis, values, scale, offset, k)) continue;
+        std::vector<double> kept;
+        for (std::size_t i = offset; i < values.size(); i += k) kept.push_back(values[i]);
+        return kept;
+    }
+    return values.empty() ? values : std::vector<double>{values.front()};
+}
+
+std::vector<double> ValuesOf(const std::vector<Tick>& ticks, bool major) {
+    std::vector<double> values;
+    for (const Tick& tick : ticks) {
+        if (tick.major == major) values.push_back(tick.value);
+    }
+    return values;
+}
+
+/// The labels of the major ticks keep a regular step; those of minor ticks come after them, and
+/// one that would run into a label already written is left out. An axis none of whose labelled
+/// ticks lies in its range, such as a narrow logarithmic one, is labelled at its two ends instead.
+/// Returns the area that the digits cover.
 QRectF DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tick>& ticks,
                   const AxisScale& scale) {
     axis.LabelFont.ApplyToCanvas(canvas);
@@ -53,9 +127,7 @@ QRectF DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tic
     const auto write = [&](double value) {
         const QString label = axis.LabelText(value);
         const int pixel = scale.Pixel(value);
-        const int length =
-            axis.IsX() ? canvas.TextWidth(label + ' ') : Round(DigitsHeight * canvas.TextHeight());
-        const int first = pixel - length / 2;
+        const auto [first, length] = RunOf(canvas, axis, scale, value);
         const auto next = written.lower_bound(first);
         if (next != written.end() && next->second < first + length) return;
 
@@ -68,11 +140,13 @@ QRectF DrawLabels(Canvas& canvas, const TLogLinAxis& axis, const std::vector<Tic
         covered |= DigitsArea(QRect(AlignedTopLeft(point, size, alignment), size));
         TextOutAligned(canvas, point, label, alignment);
     };
-    for (const bool major : {true, false}) {
-        if (!(major ? axis.LabelMajor : axis.LabelMinor).Value) continue;
-        for (const Tick& tick : ticks) {
-            if (tick.major == major) write(tick.value);
+    if (axis.LabelMajor.Value) {
+        for (const double value : EvenlyThinned(canvas, axis, ValuesOf(ticks, true), scale)) {
+            write(value);
         }
+    }
+    if (axis.LabelMinor.Value) {
+        for (const double value : ValuesOf(ticks, false)) write(value);
     }
     const bool labelled = axis.LabelMajor.Value || axis.LabelMinor.Value;
     const bool drawable = axis.cMin.Value < axis.cMax.Value && HasFiniteWidth(axis.Limits());

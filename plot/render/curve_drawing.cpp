@@ -1,8 +1,12 @@
 #include "plot/render/curve_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <ranges>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -69,9 +73,16 @@ TextOutline Lengthened(const TextOutline& outline, double gap) {
     return {outline[0] - step, outline[1] + step, outline[2] + step, outline[3] - step};
 }
 
-/// Where the label of `curve` stands, when `space` is free there; it then takes that room.
-std::optional<LabelPlace> ClaimLabelPlace(Canvas& canvas, const TCurve& curve,
-                                          const PlotTransform& transform, LabelSpace& space) {
+/// The place of a curve's label, and the room that it would take there.
+struct LabelCandidate {
+    const TCurve* curve;
+    LabelPlace place;
+    TextOutline outline;  ///< where its digits stand
+    TextOutline spaced;   ///< with the gap that tells it from a neighbour in its row
+};
+
+std::optional<LabelCandidate> CandidateFor(Canvas& canvas, const TCurve& curve,
+                                           const PlotTransform& transform) {
     if (!curve.CurveLabel.IsShown()) return std::nullopt;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
     const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
@@ -82,9 +93,95 @@ std::optional<LabelPlace> ClaimLabelPlace(Canvas& canvas, const TCurve& curve,
     // apart: "20" and "30" that touch read as 2030.
     constexpr double GapInHeights = 0.2;  // about a blank
     const TextOutline outline = DigitsOutline(place->point, RotatedTextExtent(size, place->angle));
-    if (!space.IsFree(Lengthened(outline, GapInHeights * size.height()))) return std::nullopt;
-    space.Take(outline);
-    return place;
+    return LabelCandidate{&curve, *place, outline,
+                          Lengthened(outline, GapInHeights * size.height())};
+}
+
+/// Which side of the frame a label outside it stands on; nothing for one inside.
+std::optional<FrameSide> SideOutside(const LabelCandidate& candidate, const QRect& frame) {
+    if (!candidate.place.tick) return std::nullopt;
+    const auto [left, right] =
+        std::ranges::minmax(candidate.outline | std::views::transform(&QPointF::x));
+    const auto [top, bottom] =
+        std::ranges::minmax(candidate.outline | std::views::transform(&QPointF::y));
+    if (top >= frame.bottom()) return FrameSide::Bottom;
+    if (bottom <= frame.top()) return FrameSide::Top;
+    if (left >= frame.right()) return FrameSide::Right;
+    if (right <= frame.left()) return FrameSide::Left;
+    return std::nullopt;
+}
+
+using LabelRow = std::vector<const LabelCandidate*>;
+
+/// Whether every `stride`th label of the row from `offset` on keeps clear of the others.
+bool RowFits(const LabelRow& row, std::size_t offset, std::size_t stride) {
+    LabelSpace space;
+    for (std::size_t i = offset; i < row.size(); i += stride) {
+        if (!space.IsFree(row[i]->spaced)) return false;
+        space.Take(row[i]->outline);
+    }
+    return true;
+}
+
+/// Among the first `stride` labels of a row, the one whose value is a multiple of the wider step,
+/// if there is one; else the first.
+std::size_t RoundStart(const LabelRow& row, std::size_t stride) {
+    // Far below the step between two lines of a family, far above the rounding of their values.
+    constexpr double Rounding = 1e-6;
+    const auto value = [&](std::size_t i) { return row[i]->curve->CurveLabel.LabelValue.Value; };
+    const double step = (value(1) - value(0)) * static_cast<double>(stride);
+    if (stride == 1 || step == 0) return 0;
+    for (std::size_t i = 0; i < stride && i < row.size(); ++i) {
+        const double multiple = value(i) / step;
+        if (std::abs(multiple - std::round(multiple)) < Rounding) return i;
+    }
+    return 0;
+}
+
+/// Whether the values of a row step evenly, as isotherms by 10 K do; the isochores' 0.004, 0.005,
+/// ... 0.01, 0.015, 0.02 do not, and have no step to keep.
+bool StepsEvenly(const LabelRow& row) {
+    constexpr double Rounding = 1e-6;  // of the step
+    const auto value = [&](std::size_t i) { return row[i]->curve->CurveLabel.LabelValue.Value; };
+    const double step = value(1) - value(0);
+    for (std::size_t i = 2; i < row.size(); ++i) {
+        if (std::abs(value(i) - value(i - 1) - step) > Rounding * std::abs(step)) return false;
+    }
+    return step != 0;
+}
+
+/// The labels of a row that are left out so that the others keep a regular step.
+void LeaveOutForRegularStep(const LabelRow& row, std::set<const LabelCandidate*>& left) {
+    constexpr std::array Strides{1, 2, 5, 10};
+    for (const int stride : Strides) {
+        const auto k = static_cast<std::size_t>(stride);
+        const std::size_t offset = RoundStart(row, k);
+        if (k < row.size() && !RowFits(row, offset, k)) continue;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i < offset || (i - offset) % k != 0) left.insert(row[i]);
+        }
+        return;
+    }
+}
+
+/// The labels of one family that stand outside the frame on one side form a row, as those of the
+/// isotherms below it. Where a row of evenly stepped values has no room for all of them, every
+/// second, fifth or tenth is kept, so that it reads with a regular step; the others are left out.
+void ThinRows(std::vector<std::optional<LabelCandidate>>& candidates, const QRect& frame) {
+    std::map<std::pair<int, FrameSide>, LabelRow> rows;
+    for (const std::optional<LabelCandidate>& candidate : candidates) {
+        if (!candidate) continue;
+        if (const std::optional<FrameSide> side = SideOutside(*candidate, frame)) {
+            rows[{candidate->curve->CurveType, *side}].push_back(&*candidate);
+        }
+    }
+    std::set<const LabelCandidate*> left;
+    for (const auto& [family, row] : rows) {
+        if (row.size() >= 2 && StepsEvenly(row)) LeaveOutForRegularStep(row, left);
+    }
+    for (std::optional<LabelCandidate>& candidate : candidates) {
+        if (candidate && left.contains(&*candidate)) candidate.reset();
+    }
 }
 
 /// Clears the lines from under a label inside the plot area.
@@ -147,11 +244,16 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
 
 void DrawLabels(Canvas& canvas, std::span<const TCurve> curves, const PlotTransform& transform,
                 LabelSpace& space, TColor background) {
+    std::vector<std::optional<LabelCandidate>> candidates;
+    for (const TCurve& curve : curves) candidates.push_back(CandidateFor(canvas, curve, transform));
+    ThinRows(candidates, transform.Geometry().Frame());
+
+    // A label takes its room where that is free.
     std::vector<std::pair<const TCurve*, LabelPlace>> drawn;
-    for (const TCurve& curve : curves) {
-        if (const auto place = ClaimLabelPlace(canvas, curve, transform, space)) {
-            drawn.emplace_back(&curve, *place);
-        }
+    for (const std::optional<LabelCandidate>& candidate : candidates) {
+        if (!candidate || !space.IsFree(candidate->spaced)) continue;
+        space.Take(candidate->outline);
+        drawn.emplace_back(candidate->curve, candidate->place);
     }
     for (const auto& [curve, place] : drawn) ClearForLabel(canvas, *curve, place, background);
     for (const auto& [curve, place] : drawn) DrawLabel(canvas, *curve, place);

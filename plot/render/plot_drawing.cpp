@@ -17,6 +17,15 @@ namespace {
 /// Screen pixels between the legend's frame and its lines; on paper the gap is as wide.
 constexpr int LogoPadding = 5;
 
+/// The most of the plot area's width and of its height that the legend may cover: in a small
+/// window its lines are written smaller, so that the curves stay in view.
+constexpr double LogoShareOfFrame = 0.5;
+
+/// How far the legend's lines may shrink for a small window. Any smaller, and they could not be
+/// read: the legend is then left out.
+constexpr double LeastLogoShrink = 0.5;
+constexpr double LogoShrinkStep = 0.9;
+
 void DrawBackground(Canvas& canvas, const TPlotSettings& settings) {
     canvas.SetPen({.Color = settings.BackgroundColor});
     canvas.SetBrush({.Color = settings.BackgroundColor});
@@ -40,36 +49,60 @@ QRect LogoBox(LogoCorner corner, QSize size, const QRect& frame) {
     return box;
 }
 
-void UseFontOf(Canvas& canvas, const TLogoList& logo, const LogoLine& line) {
-    canvas.SetFont(WithSize(line.Font, Round(line.Font.Size * logo.Factor())));
+/// The legend's lines, at `factor` times their sizes.
+void UseFontOf(Canvas& canvas, double factor, const LogoLine& line) {
+    canvas.SetFont(WithSize(line.Font, std::max(Round(line.Font.Size * factor), 1)));
 }
 
 int LogoPaddingOn(const Canvas& canvas) {
     return Round(LogoPadding * canvas.PixelsPerInch() / ScreenPixelsPerInch());
 }
 
-/// The legend's frame, round its lines.
-QRect LogoArea(Canvas& canvas, const TLogoList& logo, const QRect& frame) {
-    QSize lines(0, 0);
-    for (const LogoLine& line : logo) {
-        UseFontOf(canvas, logo, line);
-        lines = {std::max(lines.width(), canvas.TextWidth(line.Text)),
-                 std::min(lines.height() + canvas.TextHeight(), IntegerLimit)};
+/// The legend's frame, round its lines, and the factor of their sizes; nothing where the legend
+/// would cover too much of the plot area even at its least size.
+struct LogoLayout {
+    QRect box;
+    double factor;
+};
+
+std::optional<LogoLayout> LogoArea(Canvas& canvas, const TLogoList& logo, const QRect& frame) {
+    const auto boxAt = [&](double factor) {
+        QSize lines(0, 0);
+        for (const LogoLine& line : logo) {
+            UseFontOf(canvas, factor, line);
+            lines = {std::max(lines.width(), canvas.TextWidth(line.Text)),
+                     std::min(lines.height() + canvas.TextHeight(), IntegerLimit)};
+        }
+        return LogoBox(logo.Corner, lines.grownBy(QMargins() + LogoPaddingOn(canvas)), frame);
+    };
+    const auto fits = [&](const QRect& box) {
+        return box.width() <= LogoShareOfFrame * frame.width() &&
+               box.height() <= LogoShareOfFrame * frame.height();
+    };
+    const QRect box = boxAt(logo.Factor());
+    if (fits(box)) return LogoLayout{box, logo.Factor()};
+    double shrink = std::min(LogoShareOfFrame * frame.width() / box.width(),
+                             LogoShareOfFrame * frame.height() / box.height());
+    for (; shrink >= LeastLogoShrink; shrink *= LogoShrinkStep) {
+        const QRect shrunk = boxAt(logo.Factor() * shrink);
+        if (fits(shrunk)) return LogoLayout{shrunk, logo.Factor() * shrink};
     }
-    return LogoBox(logo.Corner, lines.grownBy(QMargins() + LogoPaddingOn(canvas)), frame);
+    return std::nullopt;
 }
 
 void DrawLogo(Canvas& canvas, const TLogoList& logo, const QRect& frame, TColor background) {
     const auto below = [&](int y) { return std::min(y + canvas.TextHeight(), IntegerLimit); };
     const int padding = LogoPaddingOn(canvas);
-    const QRect box = LogoArea(canvas, logo, frame);
+    const std::optional<LogoLayout> area = LogoArea(canvas, logo, frame);
+    if (!area) return;
+    const QRect& box = area->box;
     canvas.SetPen({.Color = logo.FrameColor});
     canvas.SetBrush({.Color = background, .Style = logo.BrushStyle});
     canvas.Rectangle(box);
 
     int y = box.top() + padding;
     for (const LogoLine& line : logo) {
-        UseFontOf(canvas, logo, line);
+        UseFontOf(canvas, area->factor, line);
         y = below(y);
         TextOutCentred(canvas, {box.left() + box.width() / 2, y}, line.Text);
     }
@@ -79,7 +112,11 @@ void DrawLogo(Canvas& canvas, const TLogoList& logo, const QRect& frame, TColor 
 /// them: the legend would hide it, and a label and a text on top of each other are both unreadable.
 void TakeRoomOfTexts(Canvas& canvas, const PlotModel& plot, const PlotGeometry& geometry,
                      LabelSpace& space) {
-    if (plot.Logo.Visible) space.Take(QRectF(LogoArea(canvas, plot.Logo, geometry.Frame())));
+    if (plot.Logo.Visible) {
+        if (const auto area = LogoArea(canvas, plot.Logo, geometry.Frame())) {
+            space.Take(QRectF(area->box));
+        }
+    }
     for (const TTextSettings& text : plot.Texts) {
         const std::optional<QPoint> point = text.PixelPoint(geometry);
         if (!point || text.Text.Value.isEmpty()) continue;

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -14,6 +16,7 @@
 #include "app/cycle/info_dialog.h"
 #include "app/cycle/input_dialog.h"
 #include "app/cycle/points_dialog.h"
+#include "platform/numbers.h"
 #include "plot/controls/numeric_edit.h"
 #include "tests/support/tools.h"
 #include "tests/support/user.h"
@@ -242,6 +245,44 @@ TEST_F(CycleInfo, TakesTheSizeOfEachCycleShown) {
         } else {
             EXPECT_GT(dialog.height(), oneStage.height());
         }
+    }
+}
+
+/// Where the screen is too narrow for two columns of groups, as 1280 pixels are at a scale factor
+/// of 2, the groups of both dialogs stand one below the other: the body scrolls only up and down,
+/// and is not squeezed either. Here a group that is wider than half the screen makes the screen
+/// narrow.
+TEST(CycleDialogs, OnANarrowScreenScrollOnlyUpAndDown) {
+    const User user;
+    const auto expectColumns = [](QDialog& dialog, QWidget& first, QWidget& second, int width,
+                                  bool sideBySide) {
+        first.setMinimumWidth(width);
+        dialog.show();
+        QApplication::processEvents();
+        const auto& body = Child<QScrollArea>(dialog);
+        EXPECT_EQ(first.y() == second.y(), sideBySide) << width;
+        EXPECT_EQ(body.horizontalScrollBar()->maximum(), 0) << width;
+        EXPECT_GE(body.viewport()->width(), body.widget()->sizeHint().width()) << width;
+        dialog.hide();
+    };
+    const int screen = QApplication::primaryScreen()->availableGeometry().width();
+
+    TRefrigerant fluid = R134a();
+    TTwoStageDlg input(nullptr, fluid);
+    auto& pages = Child<QTabWidget>(input);
+    pages.setCurrentIndex(3);
+    const QList<QGroupBox*> groups = pages.currentWidget()->findChildren<QGroupBox*>();
+    for (const auto& [share, sideBySide] : {std::pair{0.1, true}, {0.6, false}, {0.1, true}}) {
+        expectColumns(input, *groups[0], *groups[1], Round(share * screen), sideBySide);
+    }
+
+    TCycleDataArray cycles;
+    cycles.Add({.Qe = 100, .Qc = 150});
+    TCycleInfoDlg info;
+    info.LoadCycles(cycles, "R134a");
+    for (const auto& [share, sideBySide] : {std::pair{0.1, true}, {0.6, false}}) {
+        expectColumns(info, Child<QWidget>(info, "GBCalculate"), Child<QWidget>(info, "GBTestInpt"),
+                      Round(share * screen), sideBySide);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(NumberText, Fixed) {
         {-0.001, 8, 2, "0.00"},      {-12.5, 8, 2, "-12.50"},     {99.996, 4, 2, "100.00"},
         {999.7, 3, 0, "1E3"},        {0.00123, 2, 6, "0.001200"}, {0.1449, 3, 2, "0.14"},
         {0, 3, 5, "0.00000"},        {-1.1e38, 10, 2, "-1.1E38"}, {1234.56, 6, 2, "1234.56"},
-        {12345.6, 6, 2, "12345.60"}, {9.9996, 5, 3, "10.000"},
+        {12345.6, 6, 2, "12345.60"}, {9.9996, 5, 3, "10.000"},    {1.7e308, 23, 7, "1.7E308"},
     };
     for (const auto& [x, precision, decimals, text] : cases) {
         EXPECT_EQ(FormatFixed(x, precision, decimals), text);
@@ -44,14 +44,23 @@ TEST(NumberText, Fixed) {
 
 TEST(NumberText, GeneralAndExponential) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0, 15, "0"},          {0.1 + 0.2, 15, "0.3"},   {1200, 4, "1200"},
-        {12346, 4, "1.235E4"}, {0.00001, 10, "0.00001"}, {-9.5e-6, 10, "-9.5E-6"}};
+        {0, 15, "0"},
+        {0.1 + 0.2, 15, "0.3"},
+        {1200, 4, "1200"},
+        {12346, 4, "1.235E4"},
+        {0.00001, 10, "0.00001"},
+        {-9.5e-6, 10, "-9.5E-6"},
+        // No more digits than the double holds, rather than the error of its binary form.
+        {1.7e308, 18, "1.7E308"},
+        {0.1, 18, "0.1"},
+        {1.0 / 3, 18, "0.3333333333333333"}};
     for (const auto& [x, precision, text] : cases) EXPECT_EQ(FormatGeneral(x, precision), text);
 
     EXPECT_EQ(FormatExponential(12345, 2), "1.23E4");
     EXPECT_EQ(FormatExponential(0.00123, 2), "1.23E-3");
     EXPECT_EQ(FormatExponential(0, 2), "0.00E0");
     EXPECT_EQ(FormatExponential(-9999, 0), "-1E4");
+    EXPECT_EQ(FormatExponential(-1.7e308, 19), "-1.7000000000000000000E308");
 }
 
 TEST(NumberText, OnlyAWholeFiniteNumberParses) {

@@ -1,6 +1,9 @@
 #include "plot/controls/form_dialog.h"
 
+#include <array>
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -9,6 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "platform/numbers.h"
+#include "plot/controls/screen_fit.h"
 #include "tests/support/user.h"
 
 namespace tarvone::testing {
@@ -150,6 +155,35 @@ TEST(ScreenFit, AFixedSizeFollowsTheContentWithinTheScreen) {
     EXPECT_LE(dialog.frameGeometry().height(), Screen().height());
     EXPECT_TRUE(dialog.Scrolls(Qt::Vertical));
     EXPECT_FALSE(dialog.Scrolls(Qt::Horizontal));
+}
+
+/// Two parts side by side as long as the screen is wide enough for both, else one below the other.
+class Columns : public FormDialog {
+public:
+    explicit Columns(int partWidth)
+        : FormDialog(nullptr, "Columns", 0, Cancel::Offered, Fit::Screen) {
+        auto* grid = new QGridLayout;
+        Body().addLayout(grid);
+        for (QWidget* part : parts) part->setMinimumSize(partWidth, 50);
+        ArrangeColumnsToFit(2, [this, grid](int columns) {
+            ArrangeInColumns(*grid, {{parts[0]}, {parts[1]}}, columns);
+        });
+    }
+
+    bool SideBySide() const { return parts[0]->y() == parts[1]->y(); }
+
+    std::array<QWidget*, 2> parts{new QWidget, new QWidget};
+};
+
+TEST(ScreenFit, PartsInColumnsStandOneBelowTheOtherWhereTheScreenIsTooNarrow) {
+    const User user;
+    for (const auto& [share, sideBySide] : {std::pair{0.3, true}, {0.6, false}}) {
+        Columns dialog(Round(share * Screen().width()));
+        Activate(dialog);
+        EXPECT_EQ(dialog.SideBySide(), sideBySide) << share;
+        EXPECT_LE(dialog.frameGeometry().width(), Screen().width()) << share;
+        EXPECT_FALSE(Child<QScrollArea>(dialog).horizontalScrollBar()->maximum() > 0) << share;
+    }
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ TEST_F(PlotDialogs, TheAxisDialogRefusesARangeWhoseWidthIsNoNumber) {
         Fill(dialog, "EditkMax", "1.7e308");
         Ok(dialog);
         EXPECT_EQ(dialog.focusWidget(), &Child<TNumInp>(dialog, "EditkMax"));
+        EXPECT_EQ(Child<TNumInp>(dialog, "EditkMax").text(), "1.7E308");
+        EXPECT_EQ(Child<TNumInp>(dialog, "EditkMin").text(), "-1.7E308");
         Fill(dialog, "EditkMax", "0.07e308");
         Ok(dialog);
     });
@@ -103,6 +105,31 @@ TEST_F(PlotDialogs, TheAxisDialogRefusesARangeWhoseWidthIsNoNumber) {
     plot.FormatXAxis();
     EXPECT_NE(model.XAxis.Limits(), before);
     EXPECT_EQ(model.XAxis.Limits(), (Range{-1.7e308, 0.07e308}));
+}
+
+/// Labels that need a wide margin, a text whose point leaves the range, and limits typed in an
+/// order that meets an empty range on the way: undone, they leave the plot as it was.
+TEST_F(PlotDialogs, AnExtremeAxisThatIsPutBackLeavesNoTrace) {
+    const PlotModel before = model;
+    const auto typeRange = [&](const char* first, const char* value, const char* second,
+                               const char* other) {
+        user.Expect([=](QDialog& dialog) {
+            Fill(dialog, first, value);
+            Fill(dialog, second, other);
+            Ok(dialog);
+        });
+        plot.FormatYAxis();
+    };
+    typeRange("EditkMin", "50", "EditkMax", "1e17");
+    EXPECT_GT(model.PlotSettings.XLeft.MarginValue, before.PlotSettings.XLeft.MarginValue);
+    EXPECT_TRUE(model.Texts.At(1).IsOnScreen());
+
+    typeRange("EditkMax", "50", "EditkMin", "0.5");
+    EXPECT_EQ(model.YAxis.Limits(), before.YAxis.Limits());
+    EXPECT_EQ(model.PlotSettings.XLeft.MarginValue, before.PlotSettings.XLeft.MarginValue);
+    EXPECT_TRUE(model.PlotSettings == before.PlotSettings);
+    EXPECT_FALSE(model.Texts.At(1).IsOnScreen());
+    EXPECT_TRUE(model.Texts == before.Texts);
 }
 
 // The box, the log test and the message share one limit.

@@ -305,7 +305,33 @@ TEST(PlotDrawing, TheLegendBlockFillsItsCorner) {
     }
 }
 
-TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClearing) {
+/// In a small window the legend is written smaller, so that it covers at most half the plot area
+/// across and down; where it could no longer be read, it is left out.
+TEST(PlotDrawing, TheLegendLeavesMostOfASmallPlotInView) {
+    PlotModel plot = SamplePlot();
+    const int usual = plot.Logo.begin()->Font.Size;
+    const struct {
+        QSize size;
+        bool shrunk;
+        bool drawn;
+    } cases[] = {{{500, 400}, false, true}, {{300, 160}, true, true}, {{300, 130}, true, false}};
+    for (const auto& [size, shrunk, drawn] : cases) {
+        RecordingCanvas canvas;
+        plot.Layout(canvas, size);
+        DrawPlotOn(canvas, plot);
+        const QRect frame = plot.GetGeometry().Frame();
+        const auto line =
+            std::ranges::find(canvas.texts, "Legend [ºC]", &RecordingCanvas::DrawnText::text);
+        ASSERT_EQ(line != canvas.texts.end(), drawn) << size.width();
+        if (!drawn) continue;
+        const QRect box = canvas.rectangles.back().area;
+        EXPECT_LE(box.width(), frame.width() / 2) << size.width();
+        EXPECT_LE(box.height(), frame.height() / 2) << size.width();
+        EXPECT_EQ(line->font.Size < usual, shrunk) << size.width();
+    }
+}
+
+TEST(PlotDrawing, ALabelOverANumberTheLegendOrAnotherLabelIsLeftOutWithItsTickAndItsClearing) {
     using enum TLabelPos;
     PlotModel plot;
     plot.XAxis.SetRange({0, 100});
@@ -327,6 +353,7 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
         {CurveThrough({{10, 81}, {90, 81}}), "over inside", Inside, false},
         {CurveThrough({{10, 90}, {90, 90}}), "above inside", Inside, true},
         {CurveThrough({{10, 30}, {90, 30}}), "over a text", Inside, false},
+        {CurveThrough({{1, 97}, {20, 97}}), "hidden", Inside, false},  // under the legend
     };
     TColor color = 1;
     for (const auto& [curve, label, pos, drawn] : cases) {
@@ -340,6 +367,9 @@ TEST(PlotDrawing, ALabelOverANumberOrAnotherLabelIsLeftOutWithItsTickAndItsClear
     TTextSettings text{.Text = TString("a text that runs through the middle")};
     text.SetPosition(20, 29, plot.GetGeometry());  // its bottom a pixel or four below the line
     plot.AddText(text);
+    plot.Logo.AddLine({.Text = "a legend"});
+    plot.Logo.Corner = LogoCorner::TopLeft;
+    plot.Logo.Visible = true;
     DrawPlotOn(canvas, plot);
 
     color = 1;
@@ -390,6 +420,74 @@ TEST(PlotDrawing, ANarrowLogAxisHasNumbersAndNoLabelAmongThem) {
         EXPECT_EQ(written, numbers) << range.min;
         EXPECT_EQ(std::ranges::count(canvas.texts, "0.1", &RecordingCanvas::DrawnText::text), 0)
             << range.min << ": a label in the column of the pressures reads as one";
+    }
+}
+
+/// Where the numbers of a scale do not all fit, every second or fifth one is written, at the
+/// multiples of the wider step: the scale keeps a regular step although its numbers grow wider.
+TEST(PlotDrawing, AThinnedScaleKeepsARegularStep) {
+    const struct {
+        int width;
+        double step;  // of the numbers written
+    } cases[] = {{2000, 20}, {1000, 40}, {500, 100}, {330, 200}};
+    for (const auto& [width, step] : cases) {
+        PlotModel plot;
+        plot.XAxis.SetRange({140, 1140});
+        plot.XAxis.MajorTickSpace.Value = 20;
+        plot.XAxis.LabelNumDec.IntValue = 0;
+        plot.YAxis.SetRange({0, 1});
+        RecordingCanvas canvas;
+        plot.Layout(canvas, {width, 300});
+        DrawPlotOn(canvas, plot);
+
+        std::vector<double> numbers;  // below the plot area
+        for (const auto& text : canvas.texts) {
+            if (text.topLeft.y() > plot.GetGeometry().Frame().bottom()) {
+                numbers.push_back(text.text.toDouble());
+            }
+        }
+        ASSERT_GE(numbers.size(), 3U) << width;
+        EXPECT_EQ(std::fmod(numbers.front(), step), 0) << width;
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            EXPECT_EQ(numbers[i] - numbers[i - 1], step) << width << " at " << numbers[i];
+        }
+    }
+}
+
+/// A family's labels in a row below the frame, as those of isotherms, that do not all have room:
+/// every second one is written, at the multiples of the wider step, even where narrower numbers
+/// such as 0 and 10 would fit side by side.
+TEST(PlotDrawing, AThinnedRowOfLabelsKeepsARegularStep) {
+    const std::vector<int> everySecond{-60, -40, -20, 0, 20, 40, 60};
+    std::vector<int> all;
+    for (int t = -60; t <= 60; t += 10) all.push_back(t);
+    const struct {
+        double spacing;  // of the lines, per kelvin
+        std::vector<int> written;
+    } cases[] = {{0.33, everySecond}, {0.4, everySecond}, {0.55, all}};
+    for (const auto& [spacing, expected] : cases) {
+        PlotModel plot;
+        plot.XAxis.SetRange({0, 100});
+        plot.YAxis.SetRange({0, 100});
+        plot.XAxis.TickNumSpace.UnitValue = 40;  // pixels: room for the row above the numbers
+        for (const int t : all) {
+            const double x = 20 + (t + 60) * spacing;
+            TCurve line = Labelled(CurveThrough({{x, -50}, {x, 50}}), QString::number(t),
+                                   TLabelEnd::First, TLabelPos::Outside, TLabelOrientation::Horz);
+            line.CurveType = 3;
+            line.CurveLabel.LabelValue.Value = t;
+            plot.AddCurve(line);
+        }
+        RecordingCanvas canvas;
+        plot.Layout(canvas, {500, 500});
+        DrawPlotOn(canvas, plot);
+
+        std::vector<int> written;  // below the frame, and not the numbers of the axis
+        for (const auto& text : canvas.texts) {
+            const bool below = text.topLeft.y() > plot.GetGeometry().Frame().bottom();
+            if (below && !text.text.contains('.')) written.push_back(text.text.toInt());
+        }
+        EXPECT_EQ(written, expected) << spacing;
     }
 }
 
