@@ -212,13 +212,33 @@ LabelPlace KeptBelowTop(LabelPlace place, QSize text) {
     return place;
 }
 
+/// Moves a label straight out of the frame as far as it reaches across the frame line on its
+/// side: a shallow line that leaves through the top would otherwise carry the first characters of
+/// its in-line label over the frame.
+LabelPlace KeptOutsideFrame(LabelPlace place, QSize text, FrameSide side, const QRect& frame) {
+    const QRect reach = RotatedTextExtent(text, place.angle).Reach().translated(place.point);
+    const int across = [&] {
+        switch (side) {
+            case FrameSide::Left: return reach.right() - frame.left() + 1;
+            case FrameSide::Top: return reach.bottom() - frame.top() + 1;
+            case FrameSide::Right: return frame.right() + 1 - reach.left();
+            case FrameSide::Bottom: break;
+        }
+        return frame.bottom() + 1 - reach.top();
+    }();
+    place.point += Outward(side) * std::max(across, 0);
+    return place;
+}
+
 LabelPlace PlaceOutside(const TCurve& curve, const ClipLine& place, QSize text,
                         const PlotTransform& transform) {
     const TCurveLabel& label = curve.CurveLabel;
     const QPoint tick = Pixels(label.TickLength, transform.Geometry());
     const QPoint gap = tick + Pixels(label.TickSpace, transform.Geometry());
     if (label.LabelOrientation.Value == TLabelOrientation::Ang) {
-        return PlaceInLine(place, LabelAngle(curve, place, transform), text, tick, gap);
+        const LabelPlace inLine =
+            PlaceInLine(place, LabelAngle(curve, place, transform), text, tick, gap);
+        return KeptOutsideFrame(inLine, text, place.side, transform.Geometry().Frame());
     }
     const bool level = label.LabelOrientation.Value == TLabelOrientation::Horz;
     return PlaceOffEdge(place, level ? 0 : std::numbers::pi / 2, text, tick, gap);

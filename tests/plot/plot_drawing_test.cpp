@@ -232,6 +232,31 @@ TEST(LabelPlacement, OutsideLabelsStandBeyondATickWhereTheCurveMeetsTheFrame) {
     }
 }
 
+TEST(LabelPlacement, AnOutsideLabelInLineStandsWhollyBeyondTheFrame) {
+    const struct {
+        const char* what;
+        TCurve curve;
+        FrameSide side;
+    } cases[] = {
+        {"shallow, through the top", CurveThrough({{10, 90}, {90, 101}}), FrameSide::Top},
+        {"steep, through the right", CurveThrough({{90, 10}, {101, 90}}), FrameSide::Right},
+    };
+    const QRect frame = SquareGeometry.Frame();
+    for (const auto& [what, curve, side] : cases) {
+        SCOPED_TRACE(what);
+        const LabelPlace place =
+            Place(Labelled(curve, "", TLabelEnd::Last, TLabelPos::Outside)).value();
+        const QRect text = RotatedTextExtent({40, 10}, place.angle).Reach().translated(place.point);
+        if (side == FrameSide::Top) {
+            EXPECT_LT(text.bottom(), frame.top());
+            EXPECT_GE(text.bottom(), frame.top() - 10) << "still next to its tick";
+        } else {
+            EXPECT_GT(text.left(), frame.right());
+            EXPECT_LE(text.left(), frame.right() + 10) << "still next to its tick";
+        }
+    }
+}
+
 TEST(AxisDrawing, TicksLabelsGridAndTitle) {
     RecordingCanvas canvas;
     for (const AxisOrientation orientation : {AxisOrientation::X, AxisOrientation::Y}) {
