@@ -11,6 +11,7 @@
 #include "plot/render/label_space.h"
 #include "plot/render/plot_output.h"
 #include "tests/plot/sample_plot.h"
+#include "tests/support/label_overlaps.h"
 #include "tests/support/recording_canvas.h"
 
 namespace tarvone::testing {
@@ -410,6 +411,44 @@ TEST(PlotDrawing, ALabelOverANumberTheLegendOrAnotherLabelIsLeftOutWithItsTickAn
     const auto clearings = std::ranges::count(canvas.lines, plot.PlotSettings.BackgroundColor,
                                               [](auto& l) { return l.pen.Color; });
     EXPECT_EQ(clearings, 2) << "under the two inside labels that are drawn";
+}
+
+TEST(PlotDrawing, NoLabelIsWrittenAcrossThePageFrame) {
+    using enum TLabelEnd;
+    const struct {
+        const char* label;
+        double h;  // where the line leaves through the top
+        bool drawn;
+    } cases[] = {{"fits", 300, true}, {"runs on across the frame round the page", 400, false}};
+    PlotModel plot = SamplePlot();
+    TColor color = 1;
+    for (const auto& [label, h, drawn] : cases) {
+        TCurve curve = Labelled(CurveThrough({{h, 10}, {h, 90}}), label, Last, TLabelPos::Outside,
+                                TLabelOrientation::Vert);
+        curve.LineStyle.Color.Value = color++;
+        plot.AddCurve(curve);
+    }
+    MeasuringCanvas screen;
+    plot.SetWysiwyg(true, screen, GetScreenPageSize());
+    RecordingCanvas canvas(screen.PixelsPerMm());
+    plot.Layout(canvas, GetScreenPageSize());
+    DrawPlotOn(canvas, plot);
+
+    const std::vector<QPointF>& page = canvas.lines.back().points;
+    ASSERT_EQ(page.size(), 5U) << "the frame round the page is drawn last";
+    const QRectF pageFrame(page[0], page[2]);
+    color = 1;
+    for (const auto& [label, h, drawn] : cases) {
+        const auto written =
+            std::ranges::find(canvas.texts, label, &RecordingCanvas::DrawnText::text);
+        EXPECT_EQ(written != canvas.texts.end(), drawn) << label;
+        const auto strokes =
+            std::ranges::count(canvas.lines, color++, [](auto& l) { return l.pen.Color; });
+        EXPECT_EQ(strokes, drawn ? 2 : 1) << label << ": the line, and a tick with its label";
+        if (written == canvas.texts.end()) continue;
+        const TextOutline digits = DigitsOf(canvas, *written);
+        for (const QPointF corner : digits) EXPECT_TRUE(pageFrame.contains(corner)) << label;
+    }
 }
 
 TEST(PlotDrawing, ANarrowLogAxisHasNumbersAndNoLabelAmongThem) {
