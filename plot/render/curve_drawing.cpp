@@ -24,6 +24,10 @@ constexpr std::size_t LongestStroke = 1000;
 /// The width, in pixels, of the columns within which thinning keeps only the outline of a line.
 constexpr double ThinningColumn = 0.5;
 
+/// Where else a Middle label may stand when the middle of its line is taken, in parts of the
+/// visible width: nearest the middle first.
+constexpr std::array OtherPlacesAlong{0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+
 // The curve names, in pixels left of each name.
 constexpr int NameIndent = 22;
 constexpr int SampleStart = 2;
@@ -82,11 +86,11 @@ struct LabelCandidate {
 };
 
 std::optional<LabelCandidate> CandidateFor(Canvas& canvas, const TCurve& curve,
-                                           const PlotTransform& transform) {
+                                           const PlotTransform& transform, double along = 0.5) {
     if (!curve.CurveLabel.IsShown()) return std::nullopt;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
     const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
-    const auto place = PlaceLabel(curve, size, transform);
+    const auto place = PlaceLabel(curve, size, transform, along);
     if (!place) return std::nullopt;
 
     // Labels in a row, such as those of the isotherms below the frame, need a gap to be told
@@ -250,10 +254,26 @@ void DrawLabels(Canvas& canvas, std::span<const TCurve> curves, const PlotTransf
 
     // A label takes its room where that is free.
     std::vector<std::pair<const TCurve*, LabelPlace>> drawn;
+    const auto takeIfFree = [&](const LabelCandidate& candidate) {
+        if (!space.IsFree(candidate.spaced)) return false;
+        space.Take(candidate.outline);
+        drawn.emplace_back(candidate.curve, candidate.place);
+        return true;
+    };
+    // A label at an end of its line, or at a tick, has that one place. A label in the middle of
+    // its line can move along it, and so it comes after the others and gives way to them.
+    const auto inMiddle = [](const LabelCandidate& candidate) {
+        return candidate.curve->CurveLabel.LabelEnd.Value == TLabelEnd::Middle;
+    };
     for (const std::optional<LabelCandidate>& candidate : candidates) {
-        if (!candidate || !space.IsFree(candidate->spaced)) continue;
-        space.Take(candidate->outline);
-        drawn.emplace_back(candidate->curve, candidate->place);
+        if (candidate && !inMiddle(*candidate)) takeIfFree(*candidate);
+    }
+    for (const std::optional<LabelCandidate>& candidate : candidates) {
+        if (!candidate || !inMiddle(*candidate) || takeIfFree(*candidate)) continue;
+        for (const double along : OtherPlacesAlong) {
+            const auto other = CandidateFor(canvas, *candidate->curve, transform, along);
+            if (other && takeIfFree(*other)) break;
+        }
     }
     for (const auto& [curve, place] : drawn) ClearForLabel(canvas, *curve, place, background);
     for (const auto& [curve, place] : drawn) DrawLabel(canvas, *curve, place);

@@ -51,12 +51,12 @@ int PointNearX(const TCurve& curve, double x) {
     return index;
 }
 
-/// The middle of the segment at the middle, in x, of the visible part.
+/// The middle of the segment at `along` of the width, in x, of the visible part.
 std::optional<ClipLine> MiddlePlace(const TCurve& curve, const CurveEnds& ends,
-                                    const PlotTransform& transform) {
+                                    const PlotTransform& transform, double along) {
     const bool onePoint = ends.entry.pointIndex == ends.exit.pointIndex;
     const QPoint start = onePoint ? ends.entry.crossing : ends.entry.point;
-    const int middle = Round((start.x() + ends.exit.point.x()) / 2.0);
+    const int middle = Round(start.x() + along * (ends.exit.point.x() - start.x()));
     const int index = PointNearX(curve, transform.X().Value(middle));
 
     const TCoordinate point = curve.At(index);
@@ -247,14 +247,14 @@ LabelPlace PlaceOutside(const TCurve& curve, const ClipLine& place, QSize text,
 }  // namespace
 
 std::optional<LabelPlace> PlaceLabel(const TCurve& curve, QSize text,
-                                     const PlotTransform& transform) {
+                                     const PlotTransform& transform, double along) {
     const std::optional<CurveEnds> ends = FindEnds(curve, transform);
     if (!ends) return std::nullopt;
 
     const TCurveLabel& label = curve.CurveLabel;
     std::optional<ClipLine> place;
     if (label.LabelEnd.Value == TLabelEnd::Middle) {
-        place = MiddlePlace(curve, *ends, transform);
+        place = MiddlePlace(curve, *ends, transform, along);
         if (!place) return std::nullopt;
     } else {
         place = label.LabelEnd.Value == TLabelEnd::First ? ends->entry : ends->exit;

@@ -1,5 +1,6 @@
 #include "plot/render/plot_drawing.h"
 
+#include <map>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -161,6 +162,27 @@ TEST(CurveDrawing, LabelsInARowKeepABlankBetweenThem) {
                   drawn)
             << start;
     }
+}
+
+TEST(CurveDrawing, ALabelInTheMiddleOfItsLineGivesWayToOneAtAnEnd) {
+    using enum TLabelEnd;
+    // Texts 6 pixels a character: "middle" would stand from 232 to 268 in the middle of its line,
+    // and "end", which comes after it, stands from 234 at the first point of its own.
+    const TCurve line = CurveThrough(
+        {{10, 50}, {20, 50}, {30, 50}, {40, 50}, {50, 50}, {60, 50}, {70, 50}, {80, 50}, {90, 50}});
+    const std::array curves{Labelled(line, "middle", Middle),
+                            Labelled(CurveThrough({{46, 50}, {60, 50}}), "end", First)};
+    RecordingCanvas canvas;
+    LabelSpace space;
+    DrawLabels(canvas, curves, PlotTransform(SquareGeometry), space, clYellow);
+    std::map<QString, QPoint> written;
+    for (const auto& text : canvas.texts) written[text.text] = text.topLeft;
+    ASSERT_TRUE(written.contains("end"));
+    EXPECT_EQ(written["end"].x(), 234);
+    ASSERT_TRUE(written.contains("middle")) << "moved along its line";
+    const int middle = written["middle"].x();
+    EXPECT_TRUE(middle + 36 + 3 <= 234 || middle >= 234 + 18 + 3) << middle << ": a blank apart";
+    EXPECT_EQ(written["middle"].y(), written["end"].y()) << "on its line";
 }
 
 /// For a label of 40 by 10 pixels.
