@@ -191,18 +191,22 @@ void ThinRows(std::vector<std::optional<LabelCandidate>>& candidates, const QRec
 /// Clears the lines from under a label inside the plot area.
 void ClearForLabel(Canvas& canvas, const TCurve& curve, const LabelPlace& place,
                    TColor background) {
-    // In heights of the text: where its digits stand, which leaves its own line below untouched.
-    constexpr double DigitsMiddle = 0.5;
-    constexpr double DigitsHeight = 0.65;
+    // In heights of the text. The label's own line runs along its bottom and stays; above it the
+    // clearing reaches over the digits' top, and beyond the text's ends, so that a line crossing
+    // there stops short of the digits rather than running into them.
+    constexpr double ClearedMiddle = 0.5;
+    constexpr double ClearedHeight = 0.9;
+    constexpr double EndMargin = 0.1;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
     const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
     if (place.tick || size.isEmpty()) return;
 
     // One broad stroke, whose ends reach half its width beyond its points.
-    const int width = Round(DigitsHeight * size.height());
+    const int width = Round(ClearedHeight * size.height());
     const RotatedExtent extent = RotatedTextExtent(size, place.angle);
-    const QPointF start = place.point + DigitsMiddle * QPointF(extent.upright);
-    const QPointF cap = QPointF(extent.baseline) * std::min(0.5 * width / size.width(), 0.4);
+    const QPointF start = place.point + ClearedMiddle * QPointF(extent.upright);
+    const double inward = std::min(0.5 * width - EndMargin * size.height(), 0.4 * size.width());
+    const QPointF cap = QPointF(extent.baseline) * (inward / size.width());
     canvas.SetPen({.Color = background, .Width = width});
     canvas.Line(start + cap, start + extent.baseline - cap);
 }

@@ -122,13 +122,13 @@ TEST(CurveDrawing, AScribbleLeavesOutWhatItHasCoveredButKeepsAnOutlier) {
     }
 }
 
-TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
+TEST(CurveDrawing, AnInsideLabelIsClearedBeyondItsDigitsButNotOnItsOwnLine) {
     using enum TLabelEnd;
     const TCurve level = CurveThrough({{10, 50}, {90, 50}});
     const std::pair<TCurve, std::vector<std::string>> cases[] = {
-        // The text is 60 by 15; with its caps the stroke is just as long, and misses the curve.
-        {Labelled(level, "0123456789", First), {"95,242 145,242"}},
-        {Labelled(CurveThrough({{50, 10}, {50, 90}}), "0123456789", First), {"242,405 242,355"}},
+        // The text is 60 by 15, from 90 to 150 and from 235 down to its line at 250.
+        {Labelled(level, "0123456789", First), {"96,242 144,242"}},
+        {Labelled(CurveThrough({{50, 10}, {50, 90}}), "0123456789", First), {"242,404 242,356"}},
         {Labelled(level, "0123456789", First, TLabelPos::Outside), {}},
         {Labelled(level, "", First), {}},
         {Labelled(CurveThrough({{-20, 50}, {-10, 50}}), "hidden", First), {}},
@@ -140,8 +140,26 @@ TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
         DrawLabels(canvas, {&curve, 1}, PlotTransform(SquareGeometry), space, clYellow);
         std::erase_if(canvas.lines, [](const auto& line) { return line.pen.Color != clYellow; });
         EXPECT_EQ(Lines(canvas), lines);
-        for (const auto& line : canvas.lines) EXPECT_EQ(line.pen, (Pen{clYellow, 10}));
+        for (const auto& line : canvas.lines) EXPECT_EQ(line.pen, (Pen{clYellow, 14}));
     }
+
+    // With its square ends the stroke covers 89 to 151 and 235 to 249: a pixel and more beyond
+    // the text's ends and over its digits, which stand from 237 to 248, and clear of its line.
+    RecordingCanvas canvas;
+    LabelSpace space;
+    const TCurve labelled = Labelled(level, "0123456789", First);
+    DrawLabels(canvas, {&labelled, 1}, PlotTransform(SquareGeometry), space, clYellow);
+    const auto& stroke =
+        *std::ranges::find(canvas.lines, clYellow, [](auto& l) { return l.pen.Color; });
+    const double half = stroke.pen.Width / 2.0;
+    const QRectF cleared(stroke.points.front() - QPointF(half, half),
+                         stroke.points.back() + QPointF(half, half));
+    const QRectF digits = DigitsArea(QRect(90, 235, 60, 15));
+    EXPECT_LE(cleared.left(), digits.left() - 1);
+    EXPECT_GE(cleared.right(), digits.right() + 1);
+    EXPECT_LE(cleared.top(), digits.top() - 1);
+    EXPECT_GE(cleared.bottom(), digits.bottom() + 1);
+    EXPECT_LT(cleared.bottom(), 250) << "its own line stays";
 }
 
 TEST(CurveDrawing, LabelsInARowKeepABlankBetweenThem) {
