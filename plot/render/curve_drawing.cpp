@@ -24,6 +24,10 @@ constexpr std::size_t LongestStroke = 1000;
 /// The width, in pixels, of the columns within which thinning keeps only the outline of a line.
 constexpr double ThinningColumn = 0.5;
 
+/// Where else a Middle label may stand when the middle of its line is taken, in parts of the
+/// visible width: nearest the middle first.
+constexpr std::array OtherPlacesAlong{0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+
 // The curve names, in pixels left of each name.
 constexpr int NameIndent = 22;
 constexpr int SampleStart = 2;
@@ -82,11 +86,11 @@ struct LabelCandidate {
 };
 
 std::optional<LabelCandidate> CandidateFor(Canvas& canvas, const TCurve& curve,
-                                           const PlotTransform& transform) {
+                                           const PlotTransform& transform, double along = 0.5) {
     if (!curve.CurveLabel.IsShown()) return std::nullopt;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
     const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
-    const auto place = PlaceLabel(curve, size, transform);
+    const auto place = PlaceLabel(curve, size, transform, along);
     if (!place) return std::nullopt;
 
     // Labels in a row, such as those of the isotherms below the frame, need a gap to be told
@@ -187,18 +191,22 @@ void ThinRows(std::vector<std::optional<LabelCandidate>>& candidates, const QRec
 /// Clears the lines from under a label inside the plot area.
 void ClearForLabel(Canvas& canvas, const TCurve& curve, const LabelPlace& place,
                    TColor background) {
-    // In heights of the text: where its digits stand, which leaves its own line below untouched.
-    constexpr double DigitsMiddle = 0.5;
-    constexpr double DigitsHeight = 0.65;
+    // In heights of the text. The label's own line runs along its bottom and stays; above it the
+    // clearing reaches over the digits' top, and beyond the text's ends, so that a line crossing
+    // there stops short of the digits rather than running into them.
+    constexpr double ClearedMiddle = 0.5;
+    constexpr double ClearedHeight = 0.9;
+    constexpr double EndMargin = 0.1;
     curve.CurveLabel.LabelFont.ApplyToCanvas(canvas);
     const QSize size(canvas.TextWidth(curve.CurveLabel.LabelText()), canvas.TextHeight());
     if (place.tick || size.isEmpty()) return;
 
     // One broad stroke, whose ends reach half its width beyond its points.
-    const int width = Round(DigitsHeight * size.height());
+    const int width = Round(ClearedHeight * size.height());
     const RotatedExtent extent = RotatedTextExtent(size, place.angle);
-    const QPointF start = place.point + DigitsMiddle * QPointF(extent.upright);
-    const QPointF cap = QPointF(extent.baseline) * std::min(0.5 * width / size.width(), 0.4);
+    const QPointF start = place.point + ClearedMiddle * QPointF(extent.upright);
+    const double inward = std::min(0.5 * width - EndMargin * size.height(), 0.4 * size.width());
+    const QPointF cap = QPointF(extent.baseline) * (inward / size.width());
     canvas.SetPen({.Color = background, .Width = width});
     canvas.Line(start + cap, start + extent.baseline - cap);
 }
@@ -250,10 +258,26 @@ void DrawLabels(Canvas& canvas, std::span<const TCurve> curves, const PlotTransf
 
     // A label takes its room where that is free.
     std::vector<std::pair<const TCurve*, LabelPlace>> drawn;
+    const auto takeIfFree = [&](const LabelCandidate& candidate) {
+        if (!space.IsFree(candidate.spaced)) return false;
+        space.Take(candidate.outline);
+        drawn.emplace_back(candidate.curve, candidate.place);
+        return true;
+    };
+    // A label at an end of its line, or at a tick, has that one place. A label in the middle of
+    // its line can move along it, and so it comes after the others and gives way to them.
+    const auto inMiddle = [](const LabelCandidate& candidate) {
+        return candidate.curve->CurveLabel.LabelEnd.Value == TLabelEnd::Middle;
+    };
     for (const std::optional<LabelCandidate>& candidate : candidates) {
-        if (!candidate || !space.IsFree(candidate->spaced)) continue;
-        space.Take(candidate->outline);
-        drawn.emplace_back(candidate->curve, candidate->place);
+        if (candidate && !inMiddle(*candidate)) takeIfFree(*candidate);
+    }
+    for (const std::optional<LabelCandidate>& candidate : candidates) {
+        if (!candidate || !inMiddle(*candidate) || takeIfFree(*candidate)) continue;
+        for (const double along : OtherPlacesAlong) {
+            const auto other = CandidateFor(canvas, *candidate->curve, transform, along);
+            if (other && takeIfFree(*other)) break;
+        }
     }
     for (const auto& [curve, place] : drawn) ClearForLabel(canvas, *curve, place, background);
     for (const auto& [curve, place] : drawn) DrawLabel(canvas, *curve, place);

@@ -14,10 +14,11 @@ void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transf
 /// The same in another colour, which is how a selected curve is shown.
 void DrawCurve(Canvas& canvas, const TACurve& curve, const PlotTransform& transform, TColor color);
 
-/// Draws the labels of `curves`, in their order, each where it overlaps neither the numbers of an
-/// axis nor a label drawn before it, that is, where `space` is free; a label that has no room is
-/// left out, with its tick. The lines are cleared from under the labels inside the plot area first,
-/// so that these can be read among them. What is drawn takes room.
+/// Draws the labels of `curves`, each where it overlaps neither the numbers of an axis nor a label
+/// drawn before it, that is, where `space` is free; a label that has no room is left out, with its
+/// tick. The labels go in the curves' order, those in the middle of their lines last: these may
+/// move along their lines to where there is room. The lines are cleared from under the labels
+/// inside the plot area first, so that these can be read among them. What is drawn takes room.
 void DrawLabels(Canvas& canvas, std::span<const TCurve> curves, const PlotTransform& transform,
                 LabelSpace& space, TColor background);
 

@@ -51,12 +51,12 @@ int PointNearX(const TCurve& curve, double x) {
     return index;
 }
 
-/// The middle of the segment at the middle, in x, of the visible part.
+/// The middle of the segment at `along` of the width, in x, of the visible part.
 std::optional<ClipLine> MiddlePlace(const TCurve& curve, const CurveEnds& ends,
-                                    const PlotTransform& transform) {
+                                    const PlotTransform& transform, double along) {
     const bool onePoint = ends.entry.pointIndex == ends.exit.pointIndex;
     const QPoint start = onePoint ? ends.entry.crossing : ends.entry.point;
-    const int middle = Round((start.x() + ends.exit.point.x()) / 2.0);
+    const int middle = Round(start.x() + along * (ends.exit.point.x() - start.x()));
     const int index = PointNearX(curve, transform.X().Value(middle));
 
     const TCoordinate point = curve.At(index);
@@ -212,13 +212,33 @@ LabelPlace KeptBelowTop(LabelPlace place, QSize text) {
     return place;
 }
 
+/// Moves a label straight out of the frame as far as it reaches across the frame line on its
+/// side: a shallow line that leaves through the top would otherwise carry the first characters of
+/// its in-line label over the frame.
+LabelPlace KeptOutsideFrame(LabelPlace place, QSize text, FrameSide side, const QRect& frame) {
+    const QRect reach = RotatedTextExtent(text, place.angle).Reach().translated(place.point);
+    const int across = [&] {
+        switch (side) {
+            case FrameSide::Left: return reach.right() - frame.left() + 1;
+            case FrameSide::Top: return reach.bottom() - frame.top() + 1;
+            case FrameSide::Right: return frame.right() + 1 - reach.left();
+            case FrameSide::Bottom: break;
+        }
+        return frame.bottom() + 1 - reach.top();
+    }();
+    place.point += Outward(side) * std::max(across, 0);
+    return place;
+}
+
 LabelPlace PlaceOutside(const TCurve& curve, const ClipLine& place, QSize text,
                         const PlotTransform& transform) {
     const TCurveLabel& label = curve.CurveLabel;
     const QPoint tick = Pixels(label.TickLength, transform.Geometry());
     const QPoint gap = tick + Pixels(label.TickSpace, transform.Geometry());
     if (label.LabelOrientation.Value == TLabelOrientation::Ang) {
-        return PlaceInLine(place, LabelAngle(curve, place, transform), text, tick, gap);
+        const LabelPlace inLine =
+            PlaceInLine(place, LabelAngle(curve, place, transform), text, tick, gap);
+        return KeptOutsideFrame(inLine, text, place.side, transform.Geometry().Frame());
     }
     const bool level = label.LabelOrientation.Value == TLabelOrientation::Horz;
     return PlaceOffEdge(place, level ? 0 : std::numbers::pi / 2, text, tick, gap);
@@ -227,14 +247,14 @@ LabelPlace PlaceOutside(const TCurve& curve, const ClipLine& place, QSize text,
 }  // namespace
 
 std::optional<LabelPlace> PlaceLabel(const TCurve& curve, QSize text,
-                                     const PlotTransform& transform) {
+                                     const PlotTransform& transform, double along) {
     const std::optional<CurveEnds> ends = FindEnds(curve, transform);
     if (!ends) return std::nullopt;
 
     const TCurveLabel& label = curve.CurveLabel;
     std::optional<ClipLine> place;
     if (label.LabelEnd.Value == TLabelEnd::Middle) {
-        place = MiddlePlace(curve, *ends, transform);
+        place = MiddlePlace(curve, *ends, transform, along);
         if (!place) return std::nullopt;
     } else {
         place = label.LabelEnd.Value == TLabelEnd::First ? ends->entry : ends->exit;

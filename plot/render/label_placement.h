@@ -16,7 +16,9 @@ struct LabelPlace {
 };
 
 /// Where the label of `curve` stands when its text measures `text`; nothing if it has no place.
+/// A Middle label stands at `along` of the visible part's width, from its left: half-way unless
+/// that place is taken.
 std::optional<LabelPlace> PlaceLabel(const TCurve& curve, QSize text,
-                                     const PlotTransform& transform);
+                                     const PlotTransform& transform, double along = 0.5);
 
 }  // namespace tarvone

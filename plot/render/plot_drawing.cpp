@@ -139,21 +139,39 @@ void DrawText(Canvas& canvas, const TTextSettings& text, const PlotGeometry& geo
     TextOutAligned(canvas, *point, text.Text.Value, text.Alignment, text.Angle.Value);
 }
 
-void DrawPageFrame(Canvas& canvas, const TPlotSettings& settings, const TPrintSettings& print) {
+bool HasPageFrame(const PlotModel& plot) {
+    return plot.PlotSettings.Wysiwyg && plot.PrintSettings.FramePlot.Value;
+}
+
+/// The frame round the page, which page-true views and prints draw.
+QRect PageFrame(const TPlotSettings& settings, const TPrintSettings& print) {
     // On paper the drawing begins behind the unprintable strips; on the screen there are none.
     const PrintPageLayout page = settings.Printing ? GetPrintPageLayout() : PrintPageLayout();
     const auto inset = [&](const TInteger& margin, double strip, double pixelsPerMm) {
         return Round(pixelsPerMm * settings.Zoom * std::max(margin.IntValue - strip, 0.0));
     };
     const QSize size = settings.PlotSize;
-    const QRect frame(
-        QPoint(inset(print.XLeft, page.LeftMm, settings.PixelsPerMmX),
-               inset(print.YTop, page.TopMm, settings.PixelsPerMmY)),
-        QPoint(size.width() - inset(print.XRight, page.RightMm, settings.PixelsPerMmX),
-               size.height() - inset(print.YBottom, page.BottomMm, settings.PixelsPerMmY)));
+    return {QPoint(inset(print.XLeft, page.LeftMm, settings.PixelsPerMmX),
+                   inset(print.YTop, page.TopMm, settings.PixelsPerMmY)),
+            QPoint(size.width() - inset(print.XRight, page.RightMm, settings.PixelsPerMmX),
+                   size.height() - inset(print.YBottom, page.BottomMm, settings.PixelsPerMmY))};
+}
+
+void DrawPageFrame(Canvas& canvas, const QRect& frame) {
     canvas.SetPen({});
     canvas.Polyline(std::array<QPointF, 5>{frame.topLeft(), frame.bottomLeft(), frame.bottomRight(),
                                            frame.topRight(), frame.topLeft()});
+}
+
+/// Takes the page frame's lines and all beyond them, so that no label is written across them.
+void TakeBeyondPageFrame(const QRect& frame, QSize size, LabelSpace& space) {
+    // Far enough beyond the drawing on every side; the frame's lines are a pixel wide.
+    const QPointF far(2.0 * size.width() + 1, 2.0 * size.height() + 1);
+    const QPointF near = -far;
+    space.Take(QRectF(near, QPointF(far.x(), frame.top() + 1)));
+    space.Take(QRectF(QPointF(near.x(), frame.bottom()), far));
+    space.Take(QRectF(near, QPointF(frame.left() + 1, far.y())));
+    space.Take(QRectF(QPointF(frame.right(), near.y()), far));
 }
 
 LabelSpace DrawDiagram(Canvas& canvas, const PlotModel& plot) {
@@ -170,6 +188,9 @@ LabelSpace DrawDiagram(Canvas& canvas, const PlotModel& plot) {
     if (settings.DrawBorder.Value) DrawFrameLines(canvas, frame);
     for (const TCurve& curve : plot.Curves) DrawCurve(canvas, curve, transform);
     TakeRoomOfTexts(canvas, plot, transform.Geometry(), labels);
+    if (HasPageFrame(plot)) {
+        TakeBeyondPageFrame(PageFrame(settings, plot.PrintSettings), settings.PlotSize, labels);
+    }
     DrawLabels(canvas, plot.Curves.Items(), transform, labels, settings.BackgroundColor);
     if (settings.DisplayCurveNames) DrawNames(canvas, plot.Curves, frame);
     if (plot.Logo.Visible) DrawLogo(canvas, plot.Logo, frame, settings.BackgroundColor);
@@ -183,9 +204,7 @@ LabelSpace DrawPlotOn(Canvas& canvas, const PlotModel& plot) {
     DrawBackground(canvas, plot.PlotSettings);
     LabelSpace labels;
     if (plot.GetGeometry().HasPlotArea()) labels = DrawDiagram(canvas, plot);
-    if (plot.PlotSettings.Wysiwyg && plot.PrintSettings.FramePlot.Value) {
-        DrawPageFrame(canvas, plot.PlotSettings, plot.PrintSettings);
-    }
+    if (HasPageFrame(plot)) DrawPageFrame(canvas, PageFrame(plot.PlotSettings, plot.PrintSettings));
     return labels;
 }
 

@@ -1,5 +1,6 @@
 #include "plot/render/plot_drawing.h"
 
+#include <map>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "plot/render/label_space.h"
 #include "plot/render/plot_output.h"
 #include "tests/plot/sample_plot.h"
+#include "tests/support/label_overlaps.h"
 #include "tests/support/recording_canvas.h"
 
 namespace tarvone::testing {
@@ -120,13 +122,13 @@ TEST(CurveDrawing, AScribbleLeavesOutWhatItHasCoveredButKeepsAnOutlier) {
     }
 }
 
-TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
+TEST(CurveDrawing, AnInsideLabelIsClearedBeyondItsDigitsButNotOnItsOwnLine) {
     using enum TLabelEnd;
     const TCurve level = CurveThrough({{10, 50}, {90, 50}});
     const std::pair<TCurve, std::vector<std::string>> cases[] = {
-        // The text is 60 by 15; with its caps the stroke is just as long, and misses the curve.
-        {Labelled(level, "0123456789", First), {"95,242 145,242"}},
-        {Labelled(CurveThrough({{50, 10}, {50, 90}}), "0123456789", First), {"242,405 242,355"}},
+        // The text is 60 by 15, from 90 to 150 and from 235 down to its line at 250.
+        {Labelled(level, "0123456789", First), {"96,242 144,242"}},
+        {Labelled(CurveThrough({{50, 10}, {50, 90}}), "0123456789", First), {"242,404 242,356"}},
         {Labelled(level, "0123456789", First, TLabelPos::Outside), {}},
         {Labelled(level, "", First), {}},
         {Labelled(CurveThrough({{-20, 50}, {-10, 50}}), "hidden", First), {}},
@@ -138,8 +140,26 @@ TEST(CurveDrawing, OnlyTheDigitsOfAnInsideLabelAreCleared) {
         DrawLabels(canvas, {&curve, 1}, PlotTransform(SquareGeometry), space, clYellow);
         std::erase_if(canvas.lines, [](const auto& line) { return line.pen.Color != clYellow; });
         EXPECT_EQ(Lines(canvas), lines);
-        for (const auto& line : canvas.lines) EXPECT_EQ(line.pen, (Pen{clYellow, 10}));
+        for (const auto& line : canvas.lines) EXPECT_EQ(line.pen, (Pen{clYellow, 14}));
     }
+
+    // With its square ends the stroke covers 89 to 151 and 235 to 249: a pixel and more beyond
+    // the text's ends and over its digits, which stand from 237 to 248, and clear of its line.
+    RecordingCanvas canvas;
+    LabelSpace space;
+    const TCurve labelled = Labelled(level, "0123456789", First);
+    DrawLabels(canvas, {&labelled, 1}, PlotTransform(SquareGeometry), space, clYellow);
+    const auto& stroke =
+        *std::ranges::find(canvas.lines, clYellow, [](auto& l) { return l.pen.Color; });
+    const double half = stroke.pen.Width / 2.0;
+    const QRectF cleared(stroke.points.front() - QPointF(half, half),
+                         stroke.points.back() + QPointF(half, half));
+    const QRectF digits = DigitsArea(QRect(90, 235, 60, 15));
+    EXPECT_LE(cleared.left(), digits.left() - 1);
+    EXPECT_GE(cleared.right(), digits.right() + 1);
+    EXPECT_LE(cleared.top(), digits.top() - 1);
+    EXPECT_GE(cleared.bottom(), digits.bottom() + 1);
+    EXPECT_LT(cleared.bottom(), 250) << "its own line stays";
 }
 
 TEST(CurveDrawing, LabelsInARowKeepABlankBetweenThem) {
@@ -160,6 +180,27 @@ TEST(CurveDrawing, LabelsInARowKeepABlankBetweenThem) {
                   drawn)
             << start;
     }
+}
+
+TEST(CurveDrawing, ALabelInTheMiddleOfItsLineGivesWayToOneAtAnEnd) {
+    using enum TLabelEnd;
+    // Texts 6 pixels a character: "middle" would stand from 232 to 268 in the middle of its line,
+    // and "end", which comes after it, stands from 234 at the first point of its own.
+    const TCurve line = CurveThrough(
+        {{10, 50}, {20, 50}, {30, 50}, {40, 50}, {50, 50}, {60, 50}, {70, 50}, {80, 50}, {90, 50}});
+    const std::array curves{Labelled(line, "middle", Middle),
+                            Labelled(CurveThrough({{46, 50}, {60, 50}}), "end", First)};
+    RecordingCanvas canvas;
+    LabelSpace space;
+    DrawLabels(canvas, curves, PlotTransform(SquareGeometry), space, clYellow);
+    std::map<QString, QPoint> written;
+    for (const auto& text : canvas.texts) written[text.text] = text.topLeft;
+    ASSERT_TRUE(written.contains("end"));
+    EXPECT_EQ(written["end"].x(), 234);
+    ASSERT_TRUE(written.contains("middle")) << "moved along its line";
+    const int middle = written["middle"].x();
+    EXPECT_TRUE(middle + 36 + 3 <= 234 || middle >= 234 + 18 + 3) << middle << ": a blank apart";
+    EXPECT_EQ(written["middle"].y(), written["end"].y()) << "on its line";
 }
 
 /// For a label of 40 by 10 pixels.
@@ -229,6 +270,31 @@ TEST(LabelPlacement, OutsideLabelsStandBeyondATickWhereTheCurveMeetsTheFrame) {
         const LabelPlace place = Place(labelled).value();
         EXPECT_EQ(place.tick, tick) << tick.x2() << "," << tick.y2();
         EXPECT_EQ(place.point, point) << place.point.x() << "," << place.point.y();
+    }
+}
+
+TEST(LabelPlacement, AnOutsideLabelInLineStandsWhollyBeyondTheFrame) {
+    const struct {
+        const char* what;
+        TCurve curve;
+        FrameSide side;
+    } cases[] = {
+        {"shallow, through the top", CurveThrough({{10, 90}, {90, 101}}), FrameSide::Top},
+        {"steep, through the right", CurveThrough({{90, 10}, {101, 90}}), FrameSide::Right},
+    };
+    const QRect frame = SquareGeometry.Frame();
+    for (const auto& [what, curve, side] : cases) {
+        SCOPED_TRACE(what);
+        const LabelPlace place =
+            Place(Labelled(curve, "", TLabelEnd::Last, TLabelPos::Outside)).value();
+        const QRect text = RotatedTextExtent({40, 10}, place.angle).Reach().translated(place.point);
+        if (side == FrameSide::Top) {
+            EXPECT_LT(text.bottom(), frame.top());
+            EXPECT_GE(text.bottom(), frame.top() - 10) << "still next to its tick";
+        } else {
+            EXPECT_GT(text.left(), frame.right());
+            EXPECT_LE(text.left(), frame.right() + 10) << "still next to its tick";
+        }
     }
 }
 
@@ -385,6 +451,44 @@ TEST(PlotDrawing, ALabelOverANumberTheLegendOrAnotherLabelIsLeftOutWithItsTickAn
     const auto clearings = std::ranges::count(canvas.lines, plot.PlotSettings.BackgroundColor,
                                               [](auto& l) { return l.pen.Color; });
     EXPECT_EQ(clearings, 2) << "under the two inside labels that are drawn";
+}
+
+TEST(PlotDrawing, NoLabelIsWrittenAcrossThePageFrame) {
+    using enum TLabelEnd;
+    const struct {
+        const char* label;
+        double h;  // where the line leaves through the top
+        bool drawn;
+    } cases[] = {{"fits", 300, true}, {"runs on across the frame round the page", 400, false}};
+    PlotModel plot = SamplePlot();
+    TColor color = 1;
+    for (const auto& [label, h, drawn] : cases) {
+        TCurve curve = Labelled(CurveThrough({{h, 10}, {h, 90}}), label, Last, TLabelPos::Outside,
+                                TLabelOrientation::Vert);
+        curve.LineStyle.Color.Value = color++;
+        plot.AddCurve(curve);
+    }
+    MeasuringCanvas screen;
+    plot.SetWysiwyg(true, screen, GetScreenPageSize());
+    RecordingCanvas canvas(screen.PixelsPerMm());
+    plot.Layout(canvas, GetScreenPageSize());
+    DrawPlotOn(canvas, plot);
+
+    const std::vector<QPointF>& page = canvas.lines.back().points;
+    ASSERT_EQ(page.size(), 5U) << "the frame round the page is drawn last";
+    const QRectF pageFrame(page[0], page[2]);
+    color = 1;
+    for (const auto& [label, h, drawn] : cases) {
+        const auto written =
+            std::ranges::find(canvas.texts, label, &RecordingCanvas::DrawnText::text);
+        EXPECT_EQ(written != canvas.texts.end(), drawn) << label;
+        const auto strokes =
+            std::ranges::count(canvas.lines, color++, [](auto& l) { return l.pen.Color; });
+        EXPECT_EQ(strokes, drawn ? 2 : 1) << label << ": the line, and a tick with its label";
+        if (written == canvas.texts.end()) continue;
+        const TextOutline digits = DigitsOf(canvas, *written);
+        for (const QPointF corner : digits) EXPECT_TRUE(pageFrame.contains(corner)) << label;
+    }
 }
 
 TEST(PlotDrawing, ANarrowLogAxisHasNumbersAndNoLabelAmongThem) {
