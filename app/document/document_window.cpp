@@ -36,9 +36,11 @@ void DocumentWindow::AddTool(Tool tool, std::function<void()> handler) {
 }
 
 /// Reached by the frame's close box, File > Close and the tool bar alike: the frame closes only
-/// when its document does.
+/// when its document does. A question or a save dialog on the way may leave no window active when
+/// it goes, and the keys would then reach nothing: the main window takes them back.
 void DocumentWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(MayClose());
+    if (event->isAccepted()) window()->activateWindow();
 }
 
 }  // namespace tarvone

@@ -422,6 +422,8 @@ TEST_F(LogPhWindow, ReturnSavesIntoTheFileThatTheDiagramCameFrom) {
     Run("File>Close");
     EXPECT_FALSE(IsOpen(changed));
     EXPECT_EQ(cyclesIn(own), 2);
+    // The dialogs on the way are gone, and the keys reach the program again.
+    EXPECT_EQ(QApplication::activeWindow(), &main);
 }
 
 TEST_F(LogPhWindow, ExitAsksForEachDiagramWithUnsavedWork) {

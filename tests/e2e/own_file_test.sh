@@ -20,6 +20,7 @@ expect_window 'Save As'
 type_text "$work/own"
 press Return
 wait_until test -e own.plt
+expect_window 'Tarvone - \[Log(p)-h diagram*' # the focus is back from the dialog
 press alt+f c
 expect_window Tarvone
 
