@@ -1,8 +1,6 @@
 #include "plot/render/axis_drawing.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -10,6 +8,7 @@
 
 #include "plot/model/axis_ticks.h"
 #include "plot/render/label_space.h"
+#include "plot/render/regular_step.h"
 #include "plot/render/text_output.h"
 
 namespace tarvone {
@@ -59,11 +58,11 @@ LabelRun RunOf(Canvas& canvas, const TLogLinAxis& axis, const AxisScale& scale, 
     return {scale.Pixel(value) - length / 2, length};
 }
 
-/// Whether the labels of every `stride`th value from `offset` on keep clear of each other.
+/// Whether the labels of the values that `step` keeps stand clear of each other.
 bool LabelsFit(Canvas& canvas, const TLogLinAxis& axis, const std::vector<double>& values,
-               const AxisScale& scale, std::size_t offset, std::size_t stride) {
+               const AxisScale& scale, const RegularStep& step) {
     std::optional<LabelRun> last;
-    for (std::size_t i = offset; i < values.size(); i += stride) {
+    for (std::size_t i = step.offset; i < values.size(); i += step.stride) {
         const LabelRun run = RunOf(canvas, axis, scale, values[i]);
         if (last && last->first < run.first + run.length &&
             run.first < last->first + last->length) {
@@ -74,37 +73,22 @@ bool LabelsFit(Canvas& canvas, const TLogLinAxis& axis, const std::vector<double
     return true;
 }
 
-/// Among the first `stride` values of a linear scale, the one that is a multiple of the wider
-/// step, if there is one; else the first.
-std::size_t RoundStart(const TLogLinAxis& axis, const std::vector<double>& values,
-                       std::size_t stride) {
-    // Far below the distance between two ticks, far above the rounding error of their values.
-    constexpr double Rounding = 1e-6;
-    if (stride == 1 || axis.IsLog() || values.size() < 2) return 0;
-    const double step = (values[1] - values[0]) * static_cast<double>(stride);
-    for (std::size_t i = 0; i < stride && i < values.size(); ++i) {
-        const double multiple = values[i] / step;
-        if (std::abs(multiple - std::round(multiple)) < Rounding) return i;
-    }
-    return 0;
-}
-
 /// Where the labels of the major ticks do not all fit, every second, fifth, tenth, ... of them is
-/// labelled, so that the scale keeps a regular step; where the values allow, the labelled ones are
-/// the multiples of the wider step. The values to label, in the order of the ticks.
+/// labelled, so that the scale keeps a regular step; on a linear scale the labelled ones are the
+/// multiples of the wider step where the values allow. The values to label, in the order of the
+/// ticks.
 std::vector<double> EvenlyThinned(Canvas& canvas, const TLogLinAxis& axis,
                                   const std::vector<double>& values, const AxisScale& scale) {
     constexpr std::array Strides{1, 2, 5, 10, 20, 50, 100, 200, 500};
-    for (const int stride : Strides) {
-        const auto k = static_cast<std::size_t>(stride);
-        if (k > 1 && values.size() <= k) break;
-        const std::size_t offset = RoundStart(axis, values, k);
-        if (!LabelsFit(canvas, axis, values, scale, offset, k)) continue;
-        std::vector<double> kept;
-        for (std::size_t i = offset; i < values.size(); i += k) kept.push_back(values[i]);
-        return kept;
+    const std::optional<RegularStep> step = FindRegularStep(
+        values, Strides, !axis.IsLog(),
+        [&](const RegularStep& tried) { return LabelsFit(canvas, axis, values, scale, tried); });
+    if (!step) return values.empty() ? values : std::vector<double>{values.front()};
+    std::vector<double> kept;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (step->Keeps(i)) kept.push_back(values[i]);
     }
-    return values.empty() ? values : std::vector<double>{values.front()};
+    return kept;
 }
 
 std::vector<double> ValuesOf(const std::vector<Tick>& ticks, bool major) {

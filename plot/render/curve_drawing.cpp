@@ -12,6 +12,7 @@
 
 #include "plot/render/clipping.h"
 #include "plot/render/label_placement.h"
+#include "plot/render/regular_step.h"
 #include "plot/render/scribble.h"
 #include "plot/render/text_output.h"
 
@@ -117,54 +118,28 @@ std::optional<FrameSide> SideOutside(const LabelCandidate& candidate, const QRec
 
 using LabelRow = std::vector<const LabelCandidate*>;
 
-/// Whether every `stride`th label of the row from `offset` on keeps clear of the others.
-bool RowFits(const LabelRow& row, std::size_t offset, std::size_t stride) {
+/// Whether the labels of a row that `step` keeps stand clear of each other.
+bool RowFits(const LabelRow& row, const RegularStep& step) {
     LabelSpace space;
-    for (std::size_t i = offset; i < row.size(); i += stride) {
+    for (std::size_t i = step.offset; i < row.size(); i += step.stride) {
         if (!space.IsFree(row[i]->spaced)) return false;
         space.Take(row[i]->outline);
     }
     return true;
 }
 
-/// Among the first `stride` labels of a row, the one whose value is a multiple of the wider step,
-/// if there is one; else the first.
-std::size_t RoundStart(const LabelRow& row, std::size_t stride) {
-    // Far below the step between two lines of a family, far above the rounding of their values.
-    constexpr double Rounding = 1e-6;
-    const auto value = [&](std::size_t i) { return row[i]->curve->CurveLabel.LabelValue.Value; };
-    const double step = (value(1) - value(0)) * static_cast<double>(stride);
-    if (stride == 1 || step == 0) return 0;
-    for (std::size_t i = 0; i < stride && i < row.size(); ++i) {
-        const double multiple = value(i) / step;
-        if (std::abs(multiple - std::round(multiple)) < Rounding) return i;
-    }
-    return 0;
-}
-
-/// Whether the values of a row step evenly, as isotherms by 10 K do; the isochores' 0.004, 0.005,
-/// ... 0.01, 0.015, 0.02 do not, and have no step to keep.
-bool StepsEvenly(const LabelRow& row) {
-    constexpr double Rounding = 1e-6;  // of the step
-    const auto value = [&](std::size_t i) { return row[i]->curve->CurveLabel.LabelValue.Value; };
-    const double step = value(1) - value(0);
-    for (std::size_t i = 2; i < row.size(); ++i) {
-        if (std::abs(value(i) - value(i - 1) - step) > Rounding * std::abs(step)) return false;
-    }
-    return step != 0;
-}
-
 /// The labels of a row that are left out so that the others keep a regular step.
 void LeaveOutForRegularStep(const LabelRow& row, std::set<const LabelCandidate*>& left) {
     constexpr std::array Strides{1, 2, 5, 10};
-    for (const int stride : Strides) {
-        const auto k = static_cast<std::size_t>(stride);
-        const std::size_t offset = RoundStart(row, k);
-        if (k < row.size() && !RowFits(row, offset, k)) continue;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i < offset || (i - offset) % k != 0) left.insert(row[i]);
-        }
-        return;
+    std::vector<double> values;
+    for (const LabelCandidate* label : row)
+        values.push_back(label->curve->CurveLabel.LabelValue.Value);
+    if (!StepsEvenly(values)) return;
+    const std::optional<RegularStep> step = FindRegularStep(
+        values, Strides, true, [&](const RegularStep& tried) { return RowFits(row, tried); });
+    if (!step) return;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (!step->Keeps(i)) left.insert(row[i]);
     }
 }
 
@@ -181,7 +156,7 @@ void ThinRows(std::vector<std::optional<LabelCandidate>>& candidates, const QRec
     }
     std::set<const LabelCandidate*> left;
     for (const auto& [family, row] : rows) {
-        if (row.size() >= 2 && StepsEvenly(row)) LeaveOutForRegularStep(row, left);
+        LeaveOutForRegularStep(row, left);
     }
     for (std::optional<LabelCandidate>& candidate : candidates) {
         if (candidate && left.contains(&*candidate)) candidate.reset();
