@@ -177,6 +177,27 @@ TEST(Properties, TheWetRowsOfEveryFluidShowTheirSaturation) {
     }
 }
 
+// Below its lowest pressure a fluid has no saturation that its model holds, though the vapour
+// pressure fits give a temperature below the lowest one there.
+TEST(Properties, NoFluidBoilsBelowItsLowestTemperature) {
+    for (int index = 1; index <= RefrigerantCount; ++index) {
+        TRefrigerant fluid;
+        fluid.SetInternalNumber(index);
+        SCOPED_TRACE(fluid.GetRNumber());
+        // A blend's liquid boils at a higher pressure than its vapour condenses.
+        const double T = fluid.GetCritTemperature() + 20;
+        const std::pair<const char*, double> lowest[] = {
+            {"T saturated vapour", fluid.GetPMin()},
+            {"T saturated liquid", fluid.GetBubblePressure(fluid.GetTMin())}};
+        for (const auto& [name, p] : lowest) {
+            EXPECT_EQ(Property(fluid, name, {T, 0.5 * p}), NAValue) << name;
+            EXPECT_GE(Property(fluid, name, {T, 1.05 * p}),
+                      fluid.GetTMin() - ZeroCelsius - RoundingError)
+                << name;
+        }
+    }
+}
+
 // "T , v" gives the state whose volume was typed: typed back, the volume of a gas or of a
 // compressed liquid that the model has at a (T, p) gives that pressure again, up to the last kelvin
 // below Tc, where some saturated vapours are not available. Below 0.99 Tc a volume between those of
